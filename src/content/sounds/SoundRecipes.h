@@ -1,0 +1,11 @@
+#pragma once
+
+#include <vector>
+
+#include "content/sounds/Sound.h"
+
+/// Whether the sound is made to repeat without a seam.
+bool IsLoop(Sound sound);
+
+/// Synthesises the sound's mono samples, at `engine::kSynthesisRate`.
+std::vector<float> MakeSamples(Sound sound);
