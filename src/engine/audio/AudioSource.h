@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Component.h"
+#include "platform/SoundDevice.h"
+
+namespace engine {
+
+/// Plays one clip. Whether it is playing goes by the frame clock, so the game runs the same with and without a
+/// sound device. Hiding its object stops it.
+class AudioSource final : public Component {
+public:
+    /// Starts from the beginning. Does nothing without a clip or while hidden.
+    void Play();
+    void Stop();
+    bool IsPlaying() const { return m_isPlaying; }
+
+    const std::shared_ptr<const AudioClip>& clip() const { return m_clip; }
+    /// Stops what was playing.
+    void SetClip(std::shared_ptr<const AudioClip> clip);
+
+    bool loop() const { return m_loop; }
+    void SetLoop(bool loop) { m_loop = loop; }
+    float pitch() const { return m_pitch; }
+    void SetPitch(float pitch) { m_pitch = pitch; }
+    float volume() const { return m_volume; }
+    void SetVolume(float volume) { m_volume = volume; }
+    /// A muted source goes on playing, unheard.
+    bool mute() const { return m_mute; }
+    void SetMute(bool mute) { m_mute = mute; }
+    bool highPass() const { return m_highPass; }
+    void SetHighPass(bool highPass) { m_highPass = highPass; }
+
+    bool m_playOnEnable = false;
+
+private:
+    void OnEnable() override;
+    void OnLateUpdate() override;
+    void OnDisable() override { Stop(); }
+
+    platform::VoiceSettings CurrentVoiceSettings() const;
+
+    std::shared_ptr<const AudioClip> m_clip;
+    bool m_loop = false;
+    float m_pitch = 1;
+    float m_volume = 1;
+    bool m_mute = false;
+    bool m_highPass = false;
+
+    bool m_isPlaying = false;
+    float m_position = 0;  // seconds into the clip
+    std::unique_ptr<platform::Voice> m_voice;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Whole files, held as strings of bytes. Apart from SetDataFolder nothing here throws: a failure is logged and
+/// shows in the result.
+namespace platform {
+
+/// Makes `folder` the data folder, creating it if need be. Throws StartupError when it cannot be written.
+void SetDataFolder(const std::filesystem::path& folder);
+/// Where this user's saves go unless another folder is asked for. Throws StartupError when there is no such place.
+std::filesystem::path DefaultDataFolder();
+/// Where saves and preferences live. Using it before SetDataFolder is a programming error.
+const std::filesystem::path& DataFolder();
+/// A file in the data folder. "/tu_1001.dat" and "tu_1001.dat" name the same file.
+std::filesystem::path DataPath(std::string_view name);
+
+/// The game's read-only data (levels/, fonts/, assets/): share/roruze beside the program's bin/.
+const std::filesystem::path& ShippedFolder();
+void SetShippedFolder(const std::filesystem::path& folder);
+
+bool FileExists(const std::filesystem::path& file);
+/// Empty when the file is missing (which is not logged) or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+/// The names of the files in a folder, sorted.
+std::vector<std::string> ListFiles(const std::filesystem::path& folder);
+
+/// Replaces a file so that a full disk or a kill at any moment leaves all of the old content or all of the new.
+bool SaveFile(const std::filesystem::path& file, std::string_view bytes);
+/// For logs. Creates the file when it is missing.
+bool AppendToFile(const std::filesystem::path& file, std::string_view bytes);
+/// True when the file is gone afterwards, also if it never existed.
+bool DeleteFile(const std::filesystem::path& file);
+/// Moves a damaged file to "NAME.damaged" (or "NAME.damaged2", ...) so that no later save overwrites it. If the
+/// move fails, saving or deleting the file is refused until it succeeds.
+bool KeepAside(const std::filesystem::path& file);
+
+/// For tests: of the system calls that change files from now on, the `nth` (from 1) and the `count` - 1 after it
+/// fail as on a full disk. A count of 0 ends the fault.
+void FailFileOperations(int nth, int count = 1);
+/// Whether the fault set by FailFileOperations has struck.
+bool FileOperationHasFailed();
+
+}  // namespace platform
