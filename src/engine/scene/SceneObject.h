@@ -1,0 +1,217 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/scene/Handle.h"
+#include "engine/scene/Message.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+namespace detail {
+
+template <class T>
+inline constexpr char kTypeTag = 0;
+
+template <class T, class Base>
+T* CastTo(Base* base) {
+    return dynamic_cast<T*>(base);
+}
+
+}  // namespace detail
+
+/// Fills an object with components and children. None of them is created until it returns.
+using Builder = std::function<void(SceneObject&)>;
+
+/// Whether a search also looks at hidden objects.
+enum class Search { Active, All };
+
+/// A node of a scene. Its parent owns it; everything else holds a Handle.
+/// A destroyed object stays in memory until the frame ends, so code that is running on it is safe.
+class SceneObject final : public Transform, public Tracked {
+public:
+    /// Walks the children by index, so it stays valid when they change.
+    struct ChildRange {
+        struct End {};
+        const SceneObject* parent;
+        size_t index = 0;
+
+        ChildRange begin() const { return *this; }
+        End end() const { return {}; }
+        bool operator!=(End) const { return index < parent->m_children.size(); }
+        void operator++() { ++index; }
+        SceneObject& operator*() const { return *parent->m_children[index]; }
+    };
+
+    /// An object outside every scene, and therefore never active. Use AddChild() or Instantiate() instead.
+    explicit SceneObject(std::string_view name);
+    ~SceneObject();
+
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string_view name) { m_name = name; }
+    const std::string& Tag() const { return m_tag; }
+    void SetTag(std::string_view tag) { m_tag = tag; }
+    /// 0 to 31. A new child takes its parent's layer.
+    int Layer() const { return m_layer; }
+    void SetLayer(int layer) { m_layer = layer; }
+
+    /// Its own switch.
+    bool IsActive() const { return m_active; }
+    /// Its own switch and those of all its ancestors.
+    bool IsActiveInScene() const { return m_activeInScene; }
+    void SetActive(bool active);
+
+    /// Destroys it with its children at the end of the frame. Searches find it until then.
+    void Destroy();
+    void DestroyNow();
+    void DestroyChildrenNow();
+    /// True from the call of either.
+    bool IsDoomed() const { return m_doomed; }
+
+    /// Null for the root of a scene, which is an object named after the scene.
+    SceneObject* Parent() const { return m_parent; }
+    ChildRange Children() const { return {this}; }
+    int ChildCount() const { return static_cast<int>(m_children.size()); }
+    SceneObject& Child(int index) const { return *m_children.at(index); }
+    bool IsWithin(const SceneObject& ancestor) const;
+    int SiblingIndex() const;
+    /// Clamped, so a large index makes it the last.
+    void SetSiblingIndex(int index);
+    void SetParent(SceneObject& parent, bool keepWorldPlacement = false);
+
+    SceneObject& AddChild(std::string_view name);
+    /// A child whose components are created only once `build` has set them all up.
+    SceneObject& AddChild(std::string_view name, const Builder& build);
+
+    /// By a path of names from this object down, such as "Panel/Title". Hidden objects count.
+    SceneObject* FindChild(std::string_view path) const;
+    /// The first object of that name at any depth. Hidden objects count.
+    SceneObject* FindDescendant(std::string_view name) const;
+    /// Calls `visit` for this object and then everything below it.
+    template <class Visitor>
+    void Visit(Visitor&& visit, Search search = Search::Active) {
+        if (search == Search::Active && !m_activeInScene) return;
+        visit(*this);
+        for (SceneObject& child : Children()) child.Visit(visit, search);
+    }
+
+    /// On an object that is already active in a scene, OnCreate and OnEnable run before this returns.
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        auto* component = new T(std::forward<Args>(args)...);
+        Attach(component, &detail::kTypeTag<T>, component);
+        return *component;
+    }
+    /// Destroys one of its components at once.
+    void Remove(Component& component);
+
+    /// The first component that is a T, or null. Fastest for a final class.
+    template <class T>
+    T* Find() const {
+        for (const Attached& attached : m_components) {
+            if (attached.type == &detail::kTypeTag<T>) return static_cast<T*>(attached.exact);
+            if constexpr (!std::is_final_v<T>) {
+                if (T* derived = detail::CastTo<T>(attached.component.get())) return derived;
+            }
+        }
+        return nullptr;
+    }
+    /// As Find(), but throws when there is none.
+    template <class T>
+    T& Get() const {
+        T* component = Find<T>();
+        if (!component) ThrowMissing(typeid(T));
+        return *component;
+    }
+    template <class T>
+    T& GetOrAdd() {
+        T* component = Find<T>();
+        return component ? *component : Add<T>();
+    }
+    /// On this object or the nearest ancestor that has one.
+    template <class T>
+    T* FindInParents() const {
+        T* component = Find<T>();
+        return component || !m_parent ? component : m_parent->FindInParents<T>();
+    }
+    /// On this object or below it. Search::Active passes over the children that are switched off.
+    template <class T>
+    T* FindInChildren(Search search = Search::Active) const {
+        if (T* component = Find<T>()) return component;
+        for (SceneObject& child : Children()) {
+            if (search == Search::Active && !child.m_active) continue;
+            if (T* component = child.FindInChildren<T>(search)) return component;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindAllInChildren(Search search = Search::Active) const {
+        std::vector<T*> found;
+        Collect(found, search);
+        return found;
+    }
+
+    /// Delivers a message to this object's components if it is active. True when one received it.
+    bool Send(const Message<>& message) { return Deliver(message, nullptr); }
+    template <class Payload>
+    bool Send(const Message<Payload>& message, const std::type_identity_t<Payload>& payload) {
+        return Deliver(message, &payload);
+    }
+
+    /// As Send(), to this object and every active object below it.
+    bool Broadcast(const Message<>& message) { return DeliverDown(message, nullptr); }
+    template <class Payload>
+    bool Broadcast(const Message<Payload>& message, const std::type_identity_t<Payload>& payload) {
+        return DeliverDown(message, &payload);
+    }
+
+private:
+    friend class SceneGraph;
+
+    struct Attached {
+        std::unique_ptr<Component> component;
+        const void* type;  // the tag of the class that it was added as
+        void* exact;       // the component as that class
+    };
+
+    template <class T>
+    void Collect(std::vector<T*>& found, Search search) const {
+        if (T* component = Find<T>()) found.push_back(component);
+        for (SceneObject& child : Children()) {
+            if (search == Search::All || child.m_active) child.Collect(found, search);
+        }
+    }
+
+    void Attach(Component* component, const void* type, void* exact);
+    void Assemble(const Builder& build);
+    std::unique_ptr<SceneObject> Detach();
+    void RefreshActivity();
+    void CollectActivityChanges(std::vector<Component*>& changed);
+    bool Deliver(const MessageId& message, const void* payload);
+    bool DeliverDown(const MessageId& message, const void* payload);
+    [[noreturn]] void ThrowMissing(const std::type_info& type) const;
+
+    std::string m_name;
+    std::string m_tag;
+    SceneObject* m_parent = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> m_children;
+    std::vector<Attached> m_components;
+    int m_layer = 0;
+    bool m_active = true;
+    bool m_activeInScene = false;
+    bool m_isSceneRoot = false;
+    bool m_assembling = false;
+    bool m_doomed = false;
+    bool m_destroyed = false;
+};
+
+}  // namespace engine
