@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+enum class Blend {
+    Opaque,       // drawn as Transparent while the tint's alpha is below 1
+    Transparent,  // by the alpha of vertices and tint; lit on the processor, so keep such meshes small
+    Additive,
+};
+
+/// Draws a mesh. All opaque copies of one mesh cost one draw call, whatever their tints.
+class MeshRenderer final : public Drawable {
+public:
+    MeshPtr mesh;
+    Color tint = kWhite;
+    Color flash = kClear;  // laid over the lit colours, as strongly as its alpha says
+    Blend blend = Blend::Opaque;
+    bool lit = true;
+    int sortingOrder = 0;  // among blended things; within one order the farthest is drawn first
+    /// Drawn with the sky, behind the scene and whatever the camera's pose: x and y from -1 to 1 span the screen's
+    /// longer side, and z may run from -10 to 10.
+    bool backdrop = false;
+
+    void Submit(RenderQueue& queue) override;
+};
+
+/// Adds a child that draws `mesh`.
+MeshRenderer& AddModel(SceneObject& parent, std::string name, MeshPtr mesh);
+
+}  // namespace engine
