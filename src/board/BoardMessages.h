@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Message.h"
+
+// Broadcast to the tiles group.
+inline constexpr engine::Message<int> kStartGlow{"StartGlow"};  // the distance to the jar of the tiles that glow
+inline constexpr engine::Message<> kShowOilSprite{"ShowOilSprite"};
+inline constexpr engine::Message<> kHideOilSprite{"HideOilSprite"};
+inline constexpr engine::Message<> kDeactivateAllPowerTowers{"DeactivateAllPowerTowers"};
+
+// Broadcast to the roruze group.
+inline constexpr engine::Message<> kSetAnimSpeed1x{"SetAnimSpeed1x"};
+inline constexpr engine::Message<> kSetAnimSpeed2x{"SetAnimSpeed2x"};

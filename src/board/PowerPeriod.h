@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/data/Vocabulary.h"
+#include "engine/Prelude.h"
+
+class Board;
+
+/// The time in which a power tower's board-wide effect runs. There is at most one at a time.
+class PowerPeriod {
+public:
+    explicit PowerPeriod(const Board& board) : m_board(board) {}
+
+    void Start(TowerType type, float seconds);
+    /// Counts down on game time. At the end the giant leaves and the power towers begin to charge again.
+    void Update();
+
+    bool powerTowerIsActive() const { return m_isActive; }
+    bool Runs(TowerType type) const { return m_isActive && activePowerTowerType == type; }
+
+    TowerType activePowerTowerType = TowerType::None;  // stays set when the period is over
+    float maxActiveTime = 0;                           // seconds
+    float activeTimeRemaining = 0;                     // seconds
+    Handle<SceneObject> mySpider;                      // the summoned giant, spider or UFO
+
+private:
+    void SetPowerTowerIsActive(bool isActive);
+    void OnDeactivatePowerTower();
+
+    const Board& m_board;
+    bool m_isActive = false;
+};
