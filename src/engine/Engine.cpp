@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/FrameClock.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/StepRunner.h"
 #include "engine/scene/TaskRunner.h"
@@ -17,6 +18,7 @@ void StepFrame(float seconds) {
     steps.RunUpdates();
     Shared<TaskRunner>().ResumeDue();
     steps.RunStarts();
+    Shared<Physics>().ReportContacts();
     steps.RunLateUpdates();
     steps.RunStarts();
     scenes.EndFrame();
