@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/data/TileCoords.h"
+#include "engine/Prelude.h"
+
+namespace engine {
+class Image;
+}
+class TileMap;
+
+/// Multiplies the damage of the four towers next to it, and pays for their attacks until it runs empty.
+class Battery final : public Component {
+public:
+    static constexpr float maxPower = 15000;
+
+    void DrainPower(float amount);
+    /// In sparks.
+    int GetCurrentSellValue() const;
+
+    float power() const { return m_power; }
+    void SetPower(float power);
+
+    Handle<Image> batteryIndicatorImage;
+
+private:
+    void KillMe();
+
+    float m_power = maxPower;
+};
+
+/// 1, plus 2 for each battery next to the tile. Each of them loses `baseDamage`.
+float Battery_GetDamageMultiplier(const TileMap& map, TileCoords tile, float baseDamage);
