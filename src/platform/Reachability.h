@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 namespace platform {
 
@@ -8,5 +9,8 @@ namespace platform {
 bool InternetIsReachable();
 /// Fixes the answer; empty asks the machine again.
 void OverrideReachability(std::optional<bool> reachable);
+
+/// Whether an address names this machine itself.
+bool IsOnThisMachine(std::string_view url);
 
 }  // namespace platform

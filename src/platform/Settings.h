@@ -8,12 +8,12 @@ namespace platform {
 /// The addresses that whoever ships the game chooses. None has a default: an empty one is not set, and whatever
 /// needs it is hidden or off.
 struct Settings {
-    std::string supportAddress;          // e-mail
-    std::string levelSubmissionAddress;  // e-mail
-    std::string termsOfServiceUrl;
-    std::string privacyPolicyUrl;
-    std::string backendUrl;
-    std::string newsServerUrl;
+    std::string supportAddress{};          // e-mail
+    std::string levelSubmissionAddress{};  // e-mail
+    std::string termsOfServiceUrl{};
+    std::string privacyPolicyUrl{};
+    std::string backendUrl{};
+    std::string newsServerUrl{};
 };
 
 /// Reads a TOML settings file. Throws StartupError, saying where the file is wrong.

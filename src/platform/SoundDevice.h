@@ -15,13 +15,6 @@ std::vector<float> RenderSound(int count);
 /// Holds all sound while the app is in the background.
 void PauseSoundDevice(bool paused);
 
-/// Mono samples from -1 to 1. The device keeps its own copy for as long as `owner` lives.
-struct SoundSamples {
-    std::shared_ptr<const void> owner;
-    std::span<const float> samples;
-    int sampleRate = 0;
-};
-
 struct VoiceSettings {
     float volume = 1;
     float pitch = 1;
@@ -33,7 +26,8 @@ struct VoiceSettings {
 /// no voice to spare, it is silent.
 class Voice {
 public:
-    Voice(const SoundSamples& sound, const VoiceSettings& settings);
+    /// Takes a copy of the samples, which are mono, from -1 to 1.
+    Voice(std::span<const float> samples, int sampleRate, const VoiceSettings& settings);
     ~Voice();
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;

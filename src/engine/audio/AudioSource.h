@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// Plays one clip. Whether it is playing goes by the frame clock, so the game runs the same with and without a
-/// sound device. Hiding its object stops it.
+/// Plays one clip. Without a sound device it still plays, unheard, for the clip's length on the frame clock.
+/// Hiding its object stops it.
 class AudioSource final : public Component {
 public:
     /// Starts from the beginning. Does nothing without a clip or while hidden.
@@ -17,9 +17,9 @@ public:
     void Stop();
     bool IsPlaying() const { return m_isPlaying; }
 
-    const std::shared_ptr<const AudioClip>& clip() const { return m_clip; }
+    const AudioClip* clip() const { return m_clip; }
     /// Stops what was playing.
-    void SetClip(std::shared_ptr<const AudioClip> clip);
+    void SetClip(const AudioClip* clip);
 
     bool loop() const { return m_loop; }
     void SetLoop(bool loop) { m_loop = loop; }
@@ -42,7 +42,7 @@ private:
 
     platform::VoiceSettings CurrentVoiceSettings() const;
 
-    std::shared_ptr<const AudioClip> m_clip;
+    const AudioClip* m_clip = nullptr;
     bool m_loop = false;
     float m_pitch = 1;
     float m_volume = 1;

@@ -1,0 +1,30 @@
+#include <CLI/CLI.hpp>
+
+#include "app/CommandLine.h"
+#include "app/FrameLoop.h"
+#include "platform/Log.h"
+#include "platform/SoundDevice.h"
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    bool fullscreen = false;
+
+    CLI::App commandLine("Roruze! 2: defend the cookie jar.", "roruze");
+    AddAppOptions(commandLine, options);
+    commandLine.add_flag("--fullscreen", fullscreen, "Fill the screen");
+#ifdef RORUZE_DEVELOPER_SCENES
+    commandLine.add_option("--scene", options.firstScene, "Open this scene first")->type_name("NAME");
+#endif
+    if (const std::optional<int> status = ParseCommandLine(commandLine, argc, argv)) return *status;
+
+    try {
+        using enum platform::WindowMode;
+        App app(options);
+        platform::Window window(fullscreen ? Fullscreen : Windowed, options.screenSize);
+        if (!platform::OpenSoundDevice()) platform::LogWarning("No sound device: playing silently");
+        RunFrameLoop(app, window);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        return ReportFailure(commandLine, failure.what());
+    }
+}
