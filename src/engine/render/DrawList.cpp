@@ -28,8 +28,22 @@ void DrawList::AddFan(const Brush& brush, std::span<const DrawVertex> vertices) 
     AddTriangles(brush, vertices, indices);
 }
 
-void DrawList::AddStage(const ModelStage& stage, const Rect& pixels, float alpha) {
-    m_commands.push_back({.clip = CurrentClip(), .stage = &stage, .stageArea = pixels, .stageAlpha = alpha});
+void DrawList::Append(const DrawList& other) {
+    for (const Command& source : other.m_commands) {
+        Command& command = CommandFor(source.brush);
+        const auto shift = static_cast<std::uint32_t>(m_vertices.size()) - source.firstVertex;
+        const auto vertices = std::span(other.m_vertices).subspan(source.firstVertex, source.vertexCount);
+        m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
+        for (std::uint32_t index : std::span(other.m_indices).subspan(source.firstIndex, source.indexCount)) {
+            m_indices.push_back(index + shift);
+        }
+        command.vertexCount += source.vertexCount;
+        command.indexCount += source.indexCount;
+    }
+}
+
+void DrawList::AddStage(const ModelStage& stage, const Rect& pixels) {
+    m_commands.push_back({.clip = CurrentClip(), .stage = &stage, .stageArea = pixels});
 }
 
 void DrawList::PushClip(const Rect& pixels) {

@@ -46,7 +46,6 @@ public:
         std::uint32_t firstIndex = 0, indexCount = 0;
         const ModelStage* stage = nullptr;  // when set, the command draws this in place of triangles
         Rect stageArea{};
-        float stageAlpha = 1;
     };
 
     void AddQuad(const Brush& brush, const QuadCorners& corners, Color color, Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1});
@@ -54,8 +53,10 @@ public:
     void AddTriangles(const Brush& brush, std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices);
     /// A convex outline, or one that can be seen whole from its first vertex.
     void AddFan(const Brush& brush, std::span<const DrawVertex> vertices);
+    /// The triangles of a list that has no stages or clip rectangles.
+    void Append(const DrawList& other);
     /// Screen lists only: the stage's 3D models, over what was added before and under what follows.
-    void AddStage(const ModelStage& stage, const Rect& pixels, float alpha = 1);
+    void AddStage(const ModelStage& stage, const Rect& pixels);
 
     /// Screen lists only. Nested rectangles intersect.
     void PushClip(const Rect& pixels);

@@ -13,6 +13,10 @@ class RenderQueue;
 /// A subclass that overrides `OnEnable` or `OnDisable` must call this class's.
 class Drawable : public Component {
 public:
+    /// Drawn with the sky, behind the scene and whatever the camera's pose: x and y from -1 to 1 span the screen's
+    /// longer side, and z may run from -10 to 10.
+    bool backdrop = false;
+
     /// Called for each camera that sees the object's layer, or by the `ModelStage` above it.
     virtual void Submit(RenderQueue& /*queue*/) {}
 

@@ -22,9 +22,6 @@ public:
     Blend blend = Blend::Opaque;
     bool lit = true;
     int sortingOrder = 0;  // among blended things; within one order the farthest is drawn first
-    /// Drawn with the sky, behind the scene and whatever the camera's pose: x and y from -1 to 1 span the screen's
-    /// longer side, and z may run from -10 to 10.
-    bool backdrop = false;
 
     void Submit(RenderQueue& queue) override;
 };

@@ -10,20 +10,22 @@
 
 namespace engine {
 
+class Component;
+class SceneObject;
+
 inline constexpr int kLayerCount = 32;
 
 /// The eye and the light of one pass over a scene.
 struct View {
     Mat4 viewProjection{1};
-    Quat rotation = kNoRotation;  // of the eye, which looks along its +z
-    Mat4 fromWorld{1};            // a stage draws in its own space, not in the world's
-    bool isBackdrop = false;
+    Quat rotation = kNoRotation;         // of the eye, which looks along its +z
+    std::optional<Vec3> eye{};           // none for an orthographic view
+    const SceneObject* space = nullptr;  // a stage draws in its object's local space, not in the world's
 
     std::vector<Lighting> lightings{Lighting{}};
     std::array<std::uint8_t, kLayerCount> lightingOfLayer{};
     Color shadowColor{0.08f, 0.07f, 0.2f, 0.36f};
     float shadowLift = 0.005f;
-    float alpha = 1;
 
     Vec3 Right() const { return rotation * Vec3(1, 0, 0); }
     Vec3 Up() const { return rotation * Vec3(0, 1, 0); }
@@ -53,7 +55,7 @@ public:
 
     const View& view() const { return m_view; }
     /// From the object's local space to the space that this queue draws in. For a camera that is the world.
-    Mat4 TransformOf(const class Component& component) const;
+    Mat4 TransformOf(const Component& component) const;
 
     void AddOpaque(const MeshPtr& mesh, const MeshInstance& instance, int layer);
     void AddBlended(const Mesh& mesh, const MeshInstance& instance, int layer, bool additive, int sortingOrder);
@@ -67,14 +69,17 @@ private:
     struct BlendedItem {
         int sortingOrder;
         float distance;
-        std::size_t firstCommand;
+        DrawList triangles{};
     };
 
     View m_view;
     std::vector<Batch> m_batches;
     std::unordered_multimap<const Mesh*, std::size_t> m_batchesOfMesh;
-    DrawList m_blended;
     std::vector<BlendedItem> m_blendedItems;
 };
+
+QuadCorners QuadAround(Vec3 centre, Vec3 halfRight, Vec3 halfUp);
+/// From an object's local space to that of an ancestor, even one that is scaled to nothing.
+Mat4 MatrixWithin(const SceneObject& object, const SceneObject& ancestor);
 
 }  // namespace engine

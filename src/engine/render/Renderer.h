@@ -6,8 +6,6 @@
 
 namespace engine {
 
-class GlBackEnd;
-
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
@@ -28,12 +26,13 @@ public:
     void Finish();
 
     /// Of the last frame.
-    const RenderStats& stats() const;
+    const RenderStats& stats() const { return m_stats; }
 
 private:
-    void Draw();
+    class BackEnd;
 
-    std::unique_ptr<GlBackEnd> m_backEnd;
+    RenderStats m_stats;
+    std::unique_ptr<BackEnd> m_backEnd;
 };
 
 }  // namespace engine

@@ -125,6 +125,15 @@ public:
         }
         return nullptr;
     }
+    template <class T>
+    std::vector<T*> FindAll() const {
+        std::vector<T*> found;
+        for (const Attached& attached : m_components) {
+            if (T* component = detail::CastTo<T>(attached.component.get())) found.push_back(component);
+        }
+        return found;
+    }
+
     /// As Find(), but throws when there is none.
     template <class T>
     T& Get() const {

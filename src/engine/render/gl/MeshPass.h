@@ -1,0 +1,37 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/RenderQueue.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GlObjects.h"
+
+namespace engine {
+
+/// Draws the opaque batches of a queue, one instanced call each.
+class MeshPass {
+public:
+    explicit MeshPass(RenderStats& stats);
+
+    void Draw(const RenderQueue& queue);
+    /// Frees the buffers of meshes that are gone. Call it before each frame: a new mesh may have an old one's address.
+    void ForgetDeadMeshes();
+
+private:
+    struct UploadedMesh {
+        std::weak_ptr<const Mesh> source;
+        GlVertexArray layout;
+        GlBuffer vertices;
+        GlBuffer indices;
+    };
+
+    void Bind(const MeshPtr& mesh);
+    void SetLighting(const Lighting& lighting) const;
+
+    RenderStats& m_stats;
+    GlProgram m_program;
+    GlBuffer m_instances;
+    std::unordered_map<const Mesh*, UploadedMesh> m_meshes;
+};
+
+}  // namespace engine
