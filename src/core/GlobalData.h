@@ -14,6 +14,14 @@
 /// Why an operation on a level file failed, in words for the player; empty when it worked.
 using LevelFileError = std::optional<std::string>;
 
+/// An answer of the remote-configuration service.
+struct RemoteConfig {
+    enum class Origin { Default, Cached, Remote };
+
+    Origin origin = Origin::Default;
+    std::map<std::string, bool> flags;
+};
+
 /// What lasts for the whole run of the app: the level table, the remote flags, and the hand-off fields that carry
 /// the player's choice from one scene to the next.
 class GlobalData {
@@ -34,6 +42,9 @@ public:
     /// Writes `def` to the data folder. The editor hands in a copy whose spawn spots are those of the live board.
     static LevelFileError Zi2SaveLevelFile(const std::string& fileName, const Zi2LevelDef& def);
     static void Zi2EmailLevelFile(const std::string& fileName, const Zi2LevelDef& def);
+
+    /// Only an answer from the server changes the flags.
+    static void ApplyRemoteSettings(const RemoteConfig& response);
 
     static std::string_view GetTowerSkinName(CustomTowerSkin skin);
     static std::string_view GetHatName(HatType hat);

@@ -113,6 +113,8 @@ struct Zi2LevelDef {
     /// Sets the map's size and gives the five grids that shape. Tiles that still fit are kept; new ones are empty.
     void ResizeMap(int width, int height);
     bool IsOnMap(int x, int y) const { return x >= 0 && x < mapWidth && y >= 0 && y < mapHeight; }
+    /// Whether every tile that an obstacle at (x, y) covers is on the map: a large one covers two by two.
+    bool FitsOnMap(DoodadType kind, int x, int y) const;
 
     bool operator==(const Zi2LevelDef&) const = default;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/Prelude.h"
+
+namespace engine {
+class Camera;
+}
+
+/// Turns the first finger, or the mouse, into press, hold and release of the world button under it.
+class InputManager final : public Component {
+public:
+    /// The camera that shows the board now. Without one the main camera is used.
+    std::function<const Camera*()> activeCamera;
+    /// Swallows the next press.
+    bool disableInputForOneClick = false;
+
+private:
+    void OnLateUpdate() override;
+
+    void Press(Vec2 point);
+    SceneObject* ButtonAt(Vec2 point) const;
+
+    Handle<SceneObject> m_buttonObj;  // under the current press
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/sound/SoundManager.h"
+
+class PlayOneshotSoundOnAwake final : public Component {
+public:
+    SoundClip m_audioClip;
+
+private:
+    void OnCreate() override { SoundManager::PlayOneShot(m_audioClip); }
+};
