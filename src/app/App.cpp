@@ -29,23 +29,13 @@ platform::Settings FindSettings(const std::filesystem::path& chosenFile) {
     return {};
 }
 
-void OpenFirstScene(const std::optional<std::string>& chosenScene) {
-    if (!chosenScene) {
-        engine::Scenes::Load(kFirstScene);
-    } else if (engine::Scenes::Exists(*chosenScene)) {
-        engine::Scenes::Load(*chosenScene);
-    } else if (!chosenScene->empty()) {
-        throw platform::StartupError(fmt::format("there is no scene named {}", *chosenScene));
-    }
-}
-
 void Announce(engine::Event<bool> engine::AppEvents::*event, bool value) {
     engine::Guarded("an app event", [&] { (engine::Shared<engine::AppEvents>().*event).Raise(value); });
 }
 
 }  // namespace
 
-App::App(const AppOptions& options) {
+App::App(const AppOptions& options) : m_firstScene(options.firstScene.value_or(std::string(kFirstScene))) {
     platform::SetDataFolder(options.dataFolder.empty() ? platform::DefaultDataFolder() : options.dataFolder);
     platform::SetSettings(FindSettings(options.settingsFile));
     platform::SetScreenSize(options.screenSize);
@@ -53,7 +43,9 @@ App::App(const AppOptions& options) {
 
     RegisterContent();
     if (options.prepare) options.prepare();
-    OpenFirstScene(options.firstScene);
+    if (options.firstScene && !m_firstScene.empty() && !engine::Scenes::Exists(m_firstScene)) {
+        throw platform::StartupError(fmt::format("there is no scene named {}", m_firstScene));
+    }
 }
 
 App::~App() {
@@ -66,12 +58,15 @@ App::TearDownAtEnd::~TearDownAtEnd() {
 }
 
 void App::Frame(float seconds) {
+    const bool isFirstFrame = !std::exchange(m_hasRunAFrame, true);
+    if (isFirstFrame && !m_firstScene.empty()) engine::Scenes::Load(m_firstScene);
+
     platform::BeginInputFrame();
     platform::AdvanceClock(std::chrono::duration<double>(seconds));
     engine::Guarded("the frame", [&] { engine::StepFrame(seconds); });
 
     // Starting counts as gaining the focus, once there is a scene to hear of it.
-    if (!std::exchange(m_hasRunAFrame, true) && m_focused) Announce(&engine::AppEvents::focusChanged, true);
+    if (isFirstFrame && m_focused) Announce(&engine::AppEvents::focusChanged, true);
 }
 
 void App::SetFocused(bool focused) {

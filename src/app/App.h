@@ -48,6 +48,7 @@ private:
     };
 
     TearDownAtEnd m_tearDown;
+    std::string m_firstScene;
     bool m_hasRunAFrame = false;
     bool m_focused = true;
     bool m_inBackground = false;

@@ -31,24 +31,28 @@ using SdlWindow = std::unique_ptr<SDL_Window, Deleter<SDL_DestroyWindow>>;
 using SdlContext = std::unique_ptr<void, Deleter<SDL_GL_DeleteContext>>;
 using SdlSurface = std::unique_ptr<SDL_Surface, Deleter<SDL_FreeSurface>>;
 
+/// The video drivers to try. Left to itself, SDL would fall back on one that shows nothing.
+std::string DisplayDrivers() {
+    if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER")) return chosen;
+    std::vector<std::string_view> drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) drivers.emplace_back(SDL_GetVideoDriver(index));
+    for (const std::string_view blind : {"offscreen", "dummy", "evdev"}) std::erase(drivers, blind);
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) std::erase(drivers, "wayland");  // which would only complain of that
+    return fmt::format("{}", fmt::join(drivers, ","));
+}
+
 class Video {
 public:
     explicit Video(bool offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : SDL_getenv("SDL_VIDEODRIVER"),
-                                SDL_HINT_OVERRIDE);
+        const std::string drivers = offscreen ? "offscreen" : DisplayDrivers();
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");  // only a real window's events are read
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_ORIENTATIONS, kAllOrientations);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw StartupError(fmt::format("no display: {}", SDL_GetError()));
-
-        // Left to itself, SDL falls back on drivers that show nothing.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if (!offscreen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw StartupError("no display to open a window on");
-        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw StartupError(fmt::format("no display to open a window on ({})", SDL_GetError()));
     }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
