@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/data/Vocabulary.h"
+#include "engine/Prelude.h"
+#include "engine/render/Sprite.h"
+
+// The menus' islands, for a `ModelStage` with its default rotation. Like a board, each has its ground at z = 0, centred
+// on `root`, and the sky towards -z.
+
+/// 1.3 wide. On the stage it reaches 0.6 above its centre and 0.8 below. The front right is left free for a door.
+void BuildWorldIsland(SceneObject& root, Zi2Tileset tileset);
+/// 0.5 wide, with room for a door in the middle.
+void BuildChallengeIsland(SceneObject& root, Zi2Tileset tileset);
+/// 1 wide. On the stage it reaches 0.45 above its centre and 0.65 below, and a preview 0.56 wide and 0.4 high fits on
+/// its ground. `variant`, say the level's number, chooses what stands around that.
+void BuildLevelIsland(SceneObject& root, Zi2Tileset tileset, int variant);
+
+enum class IslandDoor { StarChallenge, MasteryChallenge, WorldRestart };
+
+struct IslandDoorParts {
+    SceneObject* leaf = nullptr;    // hinged about its local z; a negative angle opens it outwards
+    SceneObject* portal = nullptr;  // the glow in the doorway, hidden at first
+};
+
+/// 0.24 wide and 0.32 high, facing -y.
+IslandDoorParts BuildIslandDoor(SceneObject& root, IslandDoor kind);
+
+/// One tile of a level's preview, coloured to stand out on its island.
+SpritePtr PreviewTileSprite(Zi2Tileset tileset);

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "core/data/Vocabulary.h"
+#include "engine/Prelude.h"
+
+/// A world's own obstacle (`eS1` to `eL2`, or `eNonBuildableGround`) with its shadow. `root` is at the centre of the
+/// tiles that it covers.
+void BuildObstacleModel(SceneObject& root, Zi2Tileset tileset, DoodadType type);
