@@ -21,8 +21,8 @@ public:
     void HandleSecondTouchHold();
     void HandleSecondTouchRelease() { Tell(release2MessageName); }
 
-    SoundClip buttonPressedSound;
-    SoundClip buttonReleasedSound;
+    SoundClip buttonPressedSound = nullptr;
+    SoundClip buttonReleasedSound = nullptr;
     Handle<SceneObject> targetObject;
     const Message<>* pressMessageName = nullptr;
     const Message<>* holdMessageName = nullptr;

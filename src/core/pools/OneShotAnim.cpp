@@ -25,7 +25,7 @@ void OneShotAnim::OnUpdate() {
 void OneShotAnim::PoolGet(GameObjectPool* owningPool) {
     m_myPool = owningPool;
     m_currentFadeTime = lifetime;
-    for (const SoundClip& clip : playAllThese) SoundManager::PlayWorldSound(clip);
+    for (SoundClip clip : playAllThese) SoundManager::PlayWorldSound(clip);
 }
 
 void OneShotAnim::PutOneShotAnims() {

@@ -4,7 +4,7 @@
 
 class PlayOneshotSoundOnAwake final : public Component {
 public:
-    SoundClip m_audioClip;
+    SoundClip m_audioClip = nullptr;
 
 private:
     void OnCreate() override { SoundManager::PlayOneShot(m_audioClip); }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/audio/AudioClip.h"
 
-/// Empty stands for silence.
-using SoundClip = std::shared_ptr<const engine::AudioClip>;
+/// A shared clip, which lives as long as the app. Null stands for silence.
+using SoundClip = const engine::AudioClip*;

@@ -38,7 +38,7 @@ void SoundManager::OnUpdate() {
     for (auto& [clip, seconds] : m_secondsSinceLastPlayed) seconds += FrameTime();
 }
 
-SoundBehavior& SoundManager::AddSource(std::string_view name, const SoundClip& clip, bool loops) {
+SoundBehavior& SoundManager::AddSource(std::string_view name, SoundClip clip, bool loops) {
     SceneObject& object = Object().AddChild(name);
     auto& source = object.Add<AudioSource>();
     source.SetClip(clip);
@@ -46,13 +46,13 @@ SoundBehavior& SoundManager::AddSource(std::string_view name, const SoundClip& c
     return object.Add<SoundBehavior>();
 }
 
-bool SoundManager::MayStart(const SoundClip& clip) {
+bool SoundManager::MayStart(SoundClip clip) {
     if (!clip || !m_sfxEnabled) return false;
     const auto played = m_secondsSinceLastPlayed.find(clip);
     return played == m_secondsSinceLastPlayed.end() || played->second >= kMinTimeBetweenLikeSounds;
 }
 
-OneShotSound* SoundManager::PlayOneShot(const SoundClip& audioClip, float volume, float pitch, float pitchVariation) {
+OneShotSound* SoundManager::PlayOneShot(SoundClip audioClip, float volume, float pitch, float pitchVariation) {
     SoundManager& manager = instance();
     if (!manager.MayStart(audioClip)) return nullptr;
     manager.m_secondsSinceLastPlayed[audioClip] = 0;
@@ -67,7 +67,7 @@ OneShotSound* SoundManager::PlayOneShot(const SoundClip& audioClip, float volume
     return &sound;
 }
 
-void SoundManager::PlayWorldSound(const SoundClip& audioClip, float volume) {
+void SoundManager::PlayWorldSound(SoundClip audioClip, float volume) {
     PlayOneShot(audioClip, volume, 1, kWorldPitchVariation);
 }
 
@@ -137,6 +137,6 @@ void SoundManager::GameMusic_EnableHPFilter(bool on) {
     instance().m_gameMusic->EnableHPFilter(on);
 }
 
-void SoundManager::SetMusicClip(const SoundClip& clip) {
+void SoundManager::SetMusicClip(SoundClip clip) {
     instance().m_gameMusic->Get<AudioSource>().SetClip(clip);
 }

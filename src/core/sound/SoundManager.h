@@ -12,12 +12,12 @@ class SoundBehavior;
 struct SoundManagerClips {
     static constexpr std::string_view kPath = "Sounds/SoundManagerClips";
 
-    SoundClip flashlightLoop;
-    SoundClip whirlwindLoop;
-    SoundClip buttonClick;
-    SoundClip backButtonClick;
-    SoundClip gameMusic;
-    SoundClip menuMusic;
+    SoundClip flashlightLoop = nullptr;
+    SoundClip whirlwindLoop = nullptr;
+    SoundClip buttonClick = nullptr;
+    SoundClip backButtonClick = nullptr;
+    SoundClip gameMusic = nullptr;
+    SoundClip menuMusic = nullptr;
 };
 
 /// Plays the game's sounds, and keeps the player's choice of whether effects are on. It outlives every scene.
@@ -27,10 +27,9 @@ public:
 
     /// Null, and silent, without a clip, with effects off, or when the clip has only just started: fifty roruze that
     /// die in one frame make one sound. The pitch strays by up to half of `pitchVariation` either way.
-    static OneShotSound* PlayOneShot(const SoundClip& audioClip, float volume = 1, float pitch = 1,
-                                     float pitchVariation = 0);
+    static OneShotSound* PlayOneShot(SoundClip audioClip, float volume = 1, float pitch = 1, float pitchVariation = 0);
     /// A one-shot with the variation of pitch that everything on the board has.
-    static void PlayWorldSound(const SoundClip& audioClip, float volume = 1);
+    static void PlayWorldSound(SoundClip audioClip, float volume = 1);
     static void PlayButtonClick();
     static void PlayBackButtonClick();
 
@@ -50,7 +49,7 @@ public:
     static void StopMenuMusic();
     static void GameMusic_EnableHPFilter(bool on);
     /// Stops the game music and gives it another clip.
-    static void SetMusicClip(const SoundClip& clip);
+    static void SetMusicClip(SoundClip clip);
     static bool IsMusicEnabled() { return instance().m_musicEnabled; }
     static void ToggleEnableMusic() { instance().m_musicEnabled = !IsMusicEnabled(); }
 
@@ -60,8 +59,8 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    SoundBehavior& AddSource(std::string_view name, const SoundClip& clip, bool loops);
-    bool MayStart(const SoundClip& clip);
+    SoundBehavior& AddSource(std::string_view name, SoundClip clip, bool loops);
+    bool MayStart(SoundClip clip);
     void LoadUserSettings();
     void SaveUserSettings() const;
 

@@ -1,0 +1,33 @@
+#include "core/input/InputManager.h"
+
+#include "core/input/rud_instantbutton3.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "platform/Input.h"
+
+void InputManager::OnLateUpdate() {
+    const platform::Pointer& pointer = platform::CurrentPointer();
+    if (pointer.wentDown) Press(pointer.position);
+    if (!m_buttonObj) return;
+
+    const Vec3 point{pointer.position, 0};
+    if (pointer.wentDown) {
+        m_buttonObj->Send(kHandleButtonPress, point);
+    } else if (pointer.isDown) {
+        m_buttonObj->Send(kHandleButtonHold, point);
+    } else if (pointer.wentUp) {
+        std::exchange(m_buttonObj, nullptr)->Send(kHandleButtonRelease, point);
+    }
+}
+
+void InputManager::Press(Vec2 point) {
+    const bool isSwallowed = std::exchange(disableInputForOneClick, false);
+    m_buttonObj = isSwallowed ? nullptr : ButtonAt(point);
+}
+
+SceneObject* InputManager::ButtonAt(Vec2 point) const {
+    const Camera* camera = activeCamera ? activeCamera() : Camera::Main();
+    if (!camera) return nullptr;
+    const auto hit = Physics::Raycast(camera->ScreenPointToRay(point), MaskOf(kTapLayer));
+    return hit && hit->collider->Find<rud_instantbutton3>() ? &hit->collider->Object() : nullptr;
+}
