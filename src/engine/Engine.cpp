@@ -1,10 +1,12 @@
 #include "engine/Engine.h"
 
 #include "engine/FrameClock.h"
+#include "engine/Guard.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/StepRunner.h"
 #include "engine/scene/TaskRunner.h"
+#include "engine/widgets/InputRouter.h"
 
 namespace engine {
 
@@ -14,6 +16,8 @@ void StepFrame(float seconds) {
 
     Shared<FrameClock>().Advance(seconds);
     scenes.ApplyRequests();
+    steps.RunStarts();
+    Guarded("input", [] { Shared<InputRouter>().Route(); });
     steps.RunStarts();
     steps.RunUpdates();
     Shared<TaskRunner>().ResumeDue();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/RectTransform.h"
+
+namespace engine {
+
+enum class Axis { Horizontal, Vertical };
+
+/// Lines its children up from left to right or from top to bottom, each as large as it asks to be (see WidthOf).
+class LinearLayout final : public Component, public Layout {
+public:
+    explicit LinearLayout(Axis direction = Axis::Horizontal, float gap = 0) : axis(direction), spacing(gap) {}
+
+    Axis axis;
+    float spacing;
+    Padding padding;
+    Vec2 alignment = Anchor::Center;
+    /// Makes the children as wide as a column or as high as a row, unless their size is fixed.
+    bool stretchChildren = false;
+
+    Extent MeasureWidth() const override;
+    Extent MeasureHeight(float width) const override;
+    std::vector<LayoutSlot> Arrange(const Rect& area) const override;
+
+private:
+    using Children = std::span<const SceneObject* const>;
+
+    Extent Combine(std::span<const Extent> extents, Axis along) const;
+    std::vector<float> Share(Children children, std::span<const Extent> extents, Axis along, float room) const;
+    float Gaps(std::size_t childCount) const;
+};
+
+}  // namespace engine
