@@ -1,6 +1,7 @@
 #include "core/input/InputManager.h"
 #include "core/input/rud_instantbutton3.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/Widgets.h"
 #include "platform/InputFeed.h"
 #include "platform/Screen.h"
 #include "support/CoreTest.h"
@@ -62,6 +63,20 @@ TEST_F(WorldTap, AFingerMayStrayByLessThanEightPercentOfTheHeight) {
 TEST_F(WorldTap, OneClickCanBeSwallowed) {
     m_input.disableInputForOneClick = true;
     EXPECT_FALSE(Swipe(kCenter));
+    EXPECT_TRUE(Swipe(kCenter));
+}
+
+TEST_F(WorldTap, AButtonOfTheInterfaceCoversTheWorld) {
+    SceneObject& canvas = Scenes::Current().AddChild("Canvas", [](SceneObject& root) {
+        root.Add<RectTransform>();
+        root.Add<Canvas>();
+        SceneObject& cover = root.AddChild("Cover");
+        cover.Add<RectTransform>().sizeDelta = {200, 200};
+        cover.Add<Button>();
+    });
+    RunFrames(1);
+    EXPECT_FALSE(Swipe(kCenter));
+    canvas.SetActive(false);
     EXPECT_TRUE(Swipe(kCenter));
 }
 

@@ -3,6 +3,7 @@
 #include "core/input/rud_instantbutton3.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/WidgetQueries.h"
 #include "platform/Input.h"
 
 void InputManager::OnLateUpdate() {
@@ -21,7 +22,7 @@ void InputManager::OnLateUpdate() {
 }
 
 void InputManager::Press(Vec2 point) {
-    const bool isSwallowed = std::exchange(disableInputForOneClick, false);
+    const bool isSwallowed = std::exchange(disableInputForOneClick, false) || IsPointerOverWidget(point);
     m_buttonObj = isSwallowed ? nullptr : ButtonAt(point);
 }
 

@@ -9,6 +9,7 @@ class Camera;
 }
 
 /// Turns the first finger, or the mouse, into press, hold and release of the world button under it.
+/// A press on the interface does not reach the world behind it.
 class InputManager final : public Component {
 public:
     /// The camera that shows the board now. Without one the main camera is used.
