@@ -12,5 +12,3 @@ void BuildTornadoModel(SceneObject& root);
 
 /// The small whirl around a held rozed, under an object with y up.
 void BuildWhirlModel(SceneObject& tiltBase);
-/// A slick that fits one tile of road.
-void BuildOilModel(SceneObject& root);

@@ -12,7 +12,7 @@ class Animator;
 struct RozedParts {
     /// Hidden, in the order of `HatType` from `Hat_Party` on.
     std::vector<SceneObject*> hats;
-    /// Its speed is the pace of the waddle.
+    /// Its parameter "GameSpeed" scales the pace of the waddle.
     engine::Animator* animator = nullptr;
     /// From the feet to just above the ears, for the health bar.
     float height = 0;

@@ -1,0 +1,42 @@
+#include "content/art/ModelKit.h"
+
+#include "engine/render/BlobShadow.h"
+
+MeshPtr ToyMesh(const std::string& name, const ShapeMaker& make) {
+    return SharedMesh("Toys/" + name, [&] { return make().Scaled(toys::kUnit); });
+}
+
+SceneObject& AddToy(SceneObject& parent, const std::string& name, const ShapeMaker& make, Vec3 place) {
+    SceneObject& toy = AddModel(parent, name, ToyMesh(name, make)).Object();
+    toy.SetLocalPosition(place * toys::kUnit);
+    return toy;
+}
+
+SceneObject& AddStand(SceneObject& root) {
+    SceneObject& stand = root.AddChild("Model");
+    stand.SetLocalEuler({-90, 0, 0});
+    return stand;
+}
+
+void AddShadow(SceneObject& object, float radius) {
+    object.Add<BlobShadow>().radius = radius * toys::kUnit;
+}
+
+SpriteRenderer& AddGlow(SceneObject& parent, Color color, float size) {
+    auto& glow = parent.AddChild("Glow").Add<SpriteRenderer>();
+    glow.sprite = GetStockSprite(StockSprite::Glow);
+    glow.color = color;
+    glow.size = Vec2{size};
+    glow.billboard = true;
+    return glow;
+}
+
+void AddSpin(SceneObject& object, float degreesPerSecond) {
+    object.GetOrAdd<Animator>().AddPose([&object, degreesPerSecond](const Animator& animator) {
+        object.SetLocalEuler({0, animator.Age() * degreesPerSecond, 0});
+    });
+}
+
+float Swing(float seconds, float hz) {
+    return std::sin(2 * kPi * hz * seconds);
+}

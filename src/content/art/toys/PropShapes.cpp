@@ -1,0 +1,235 @@
+#include "content/art/toys/PropShapes.h"
+
+#include "content/art/toys/TowerShapes.h"
+
+namespace toys {
+namespace {
+
+// Tall props lean back, to show their front to a camera that looks down on them.
+constexpr float kJarLean = 20;
+constexpr float kDoorLean = 24;
+constexpr float kDoorHalfWidth = 27;
+constexpr float kDoorShoulder = 50;
+constexpr float kPresentTop = 36;
+
+struct DoorLook {
+    Color frame;
+    Color leaf;
+    Color glow;
+};
+
+DoorLook DoorLookOf(DoodadType type) {
+    if (type == DoodadType::eSpawnSpot_Door) return {kWood, kBlue, kSpark};
+    if (type == DoodadType::eSpawnSpot_IndestructibleDoor) return {Rgb(0x69718a), kSteel, kOrange};
+    return {Rgb(0xe9dfd0), kCherry, Rgb(0xe05cff)};
+}
+
+Shape AsJar(const Shape& shape) {
+    return shape.Turned(kJarLean, 0, 0).At(0, 8, -10);
+}
+
+Shape AsDoor(const Shape& shape) {
+    return shape.Turned(kDoorLean, 0, 0).At(0, 2, 2);
+}
+
+std::vector<Vec2> ArchOutline(float halfWidth) {
+    std::vector<Vec2> outline{{-halfWidth, 0}, {halfWidth, 0}};
+    for (const Vec3 point : ArcPath(halfWidth, 0, 180, 6)) outline.emplace_back(point.x, point.y + kDoorShoulder);
+    return outline;
+}
+
+Shape Sweater() {
+    const Shape chest = Box({42, 46, 13}, 4).Painted(kCherry) + Box({43, 7, 14}).Painted(kSnow).At(0, -22, 0);
+    const Shape sleeve =
+        (Box({15, 30, 11}).Painted(kLeaf) + Box({16, 7, 12}).At(0, -17, 0)).Turned(0, 0, 32).At(28, 5, 0);
+    const Shape collar = Banded({{13, 21}, {12, 29, kSnow}, {8, 29, kSnow}, {0, 24, kWine}}, 7).Scaled(1, 1, 0.7f);
+    const Shape diamond = Polygon(CircleOutline(5, 4)).Painted(kSnow).At(-15, -12, -6.8f).Repeated(4, {10, 0, 0});
+    const Shape bolt = Polygon(BoltOutline(25)).Painted(kLemon).Glowing(0.6f).At(0, 7, -6.8f);
+    return chest + sleeve.Mirrored() + collar + diamond + bolt;
+}
+
+Shape StandingSweater() {
+    return Sweater().Turned(42, 0, 0).At(0, 30, 0) +
+           Banded({{24, 0}, {22, 5, kDarkWood}, {5, 7, kWood}, {4, 26, kWood}}).At(0, 0, 6);
+}
+
+/// An open gift box with its contents sticking out.
+Shape Present(Color paper, Color ribbon, const Shape& contents) {
+    const Shape walls = Banded({{42, 0},
+                                {42, 27, Darker(paper, 0.1f)},
+                                {47, 27, paper},
+                                {47, kPresentTop, paper},
+                                {39, kPresentTop, Lighter(paper, 0.3f)},
+                                {0, kPresentTop - 8, Darker(paper, 0.5f)}},
+                               4)
+                            .Turned(0, 45, 0)
+                            .Faceted();
+    const Shape strap = Face({{-6, 0, -30.2f}, {-6, 27, -30.2f}, {6, 27, -30.2f}, {6, 0, -30.2f}}) +
+                        Box({12, 10, 7}).At(0, 31.8f, -30.4f);
+    const Shape loop = Puffed({{-11, 0}, {8, 10}, {12, 0}, {8, -9}}, 10, 1).At(12, 0, 0);
+    const Shape bow = (loop.Mirrored() + Forward(Spike(5.5f, 7))).Turned(35, 0, 0).At(0, 30, -37);
+    return walls + (strap.Around(4) + bow).Painted(ribbon).Shiny(0.5f) + contents.At(0, kPresentTop - 6, 2);
+}
+
+Shape TowerPresent(TowerType type, Color paper, Color ribbon) {
+    const bool showsItsSide = type == TowerType::Blaster || type == TowerType::Glue || type == TowerType::Flashlight;
+    return Present(paper, ribbon,
+                   TowerFigure(type, 1).At(0, -20, 0).Scaled(0.7f).Turned(0, showsItsSide ? 62.f : 0.f, 0));
+}
+
+/// Three of something flat, fanned out on edge.
+Shape Fanned(const Shape& flat) {
+    return flat.Turned(-48, 0, 0).At(-13, 16, 10) + flat.Turned(-52, 0, 0).At(13, 18, 7) +
+           flat.Turned(-42, 0, 0).At(0, 14, -9);
+}
+
+Shape Plate(float radius) {
+    const Color glaze = Rgb(0x4f9fe8);
+    return Banded({{70, 0},
+                   {100, 16, kSteel},
+                   {93, 17, kSnow},
+                   {84, 14, glaze},
+                   {68, 9, kSnow},
+                   {60, 4, Rgb(0xd5e2f0)},
+                   {0, 4, kSnow}},
+                  14)
+        .Scaled(radius / 100, 0.45f, radius / 100)
+        .Shiny(0.5f);
+}
+
+Shape Crumbs(float spread) {
+    Shape crumbs;
+    for (const Vec2 place : {Vec2(-0.5f, 0.3f), Vec2(0.6f, -0.2f), Vec2(0.1f, 0.7f), Vec2(-0.2f, -0.6f)}) {
+        crumbs += Spike(4, 4).Painted(kDough).At(place.x * spread, 2, place.y * spread);
+    }
+    return crumbs;
+}
+
+Shape CakeStand() {
+    const Shape stem = Lathe({{25, 0}, {9, 9}, {8, 26}, {20, 34}}, 8).Painted(kSilver).Shiny();
+    return stem + (Plate(42) + Cookie(15).At(-7, 4, 4) + Cookie(15).Turned(0, 40, -18).At(9, 9, -3)).At(0, 33, 0);
+}
+
+Shape SmashedPig() {
+    const Shape half = Bump(24, 20, 7).Jittered(3).Faceted().Painted(kPink);
+    const Shape bowl = (half + half.InsideOut().Painted(kWine)).Scaled(1, -1, 1).At(0, 20, 0);
+    const Shape shard = Puffed({{-9, -6}, {1, 11}, {10, -4}}, 7, 1).Painted(kPink);
+    const Shape ear = Spike(8, 15, 3).Painted(kRose);
+    return bowl.Turned(-14, 0, 14).At(-10, 0, 12) + half.Scaled(0.8f).At(20, 0, -10) +
+           PigSnout().Turned(48, 10, 0).At(18, 11, -21) + ear.Turned(0, 0, -30).At(27, 10, -4) +
+           Flat(shard).At(-26, 3, -22) + Flat(shard).Turned(0, 70, 0).At(26, 3, 26) + Coin(8).At(-7, 0, -28);
+}
+
+Shape WholeJar() {
+    Shape jar = JarFittings();
+    for (const CookiePlace& place : JarCookiePlaces()) {
+        jar += JarCookie().Turned(place.angles.x, place.angles.y, place.angles.z).At(place.position);
+    }
+    return jar + JarGlass();
+}
+
+}  // namespace
+
+Shape JarFittings() {
+    const Shape foot = Banded({{45, 0}, {45, 7, Darker(kCherry)}, {39, 11, kCherry}, {0, 11, kCream}}, 14);
+    const Shape lid = Banded(
+        {{0, 87}, {31, 87, kWine}, {32, 95, kCherry}, {24, 101, kCherry}, {5, 104, Lighter(kCherry, 0.15f)}}, 14);
+    const Shape knob = Sphere(8, 7, 4).Painted(kGold).At(0, 109, 0);
+    return (foot + AsJar(lid + knob)).Shiny();
+}
+
+Shape JarGlass() {
+    const Shape glass = Lathe({{30, -6}, {42, 8}, {46, 34}, {43, 62}, {30, 80}, {28, 88}}, 14, 180);
+    const Color tint = Rgb(0xbdeeff);
+    const Shape glint =
+        Face({{-33, 28, -33}, {-31, 60, -31}, {-25, 62, -36}, {-27, 26, -38}}).Painted(kSnow.WithAlpha(0.8f)).Glowing();
+    return AsJar(glass.InsideOut().Painted(tint.WithAlpha(0.6f)).Glowing(0.7f) +
+                 glass.Painted(tint.WithAlpha(0.16f)).Glowing(0.6f).Shiny() + glint);
+}
+
+Shape JarCookie() {
+    return Cookie(14.5f).Glowing(0.3f);
+}
+
+std::vector<CookiePlace> JarCookiePlaces() {
+    // They stand on edge in rows and face the camera, so that each can be counted.
+    constexpr Vec3 kPlaces[] = {{-22, 17, -19}, {0, 14, -29}, {22, 17, -19},  {-29, 37, -6}, {-11, 37, -23},
+                                {11, 37, -21},  {29, 37, -6}, {-20, 58, -10}, {20, 58, -10}, {0, 60, -18}};
+    std::vector<CookiePlace> places;
+    for (const Vec3 place : kPlaces) {
+        places.push_back({Euler({kJarLean, 0, 0}) * place + Vec3(0, 8, -10), {-48, -place.x * 0.6f, 0}});
+    }
+    return places;
+}
+
+Shape DoorFrame(DoodadType type) {
+    constexpr int kArchStones = 5;
+    const DoorLook look = DoorLookOf(type);
+    const float reach = kDoorHalfWidth + 6;
+    Shape stones = Box({14, 24, 20}).At(reach, 12, 0).Repeated(2, {0, 25.5f, 0}).Mirrored();
+    for (int i = 0; i < kArchStones; ++i) {
+        const bool isKeystone = i == kArchStones / 2;
+        const float top = isKeystone ? 13 : 7;
+        const Shape stone = Extrusion({{-8, -7}, {8, -7}, {12.5f, top}, {-12.5f, top}}, isKeystone ? 24 : 20);
+        stones += stone.At(0, reach, 0).Turned(0, 0, 36.f * static_cast<float>(i - 2)).At(0, kDoorShoulder, 0);
+    }
+    const Shape portal =
+        Sheet(ArchOutline(kDoorHalfWidth + 1)).Gradient(look.glow, Rgb(0x230b45)).Glowing().At(0, 0, 5);
+    const Shape watchers =
+        Polygon({{3, 0}, {13, 5}, {12, -3}, {6, -4}}).Painted(kLemon).Glowing().At(0, 52, 4).Mirrored();
+    const Shape gem = Forward(Spike(6, 5)).Painted(look.glow).Glowing(0.7f).At(0, kDoorShoulder + reach + 3, -12);
+    const Shape step = Box({84, 5, 34}).Painted(Darker(look.frame)).At(0, 2.5f, 0);
+    return step + AsDoor(stones.Painted(look.frame).Mottled(0.04f).Grounded(0.2f) + portal + watchers + gem);
+}
+
+Shape DoorLeaf(DoodadType type) {
+    const DoorLook look = DoorLookOf(type);
+    const Shape seam =
+        Polygon({{-0.9f, 2}, {0.9f, 2}, {0.9f, 72}, {-0.9f, 72}}).Painted(Darker(look.leaf, 0.4f)).At(-13, 0, -3.2f);
+    const Shape hinge = Box({30, 6, 2}).Painted(kIron).At(-12, 16, -4).Repeated(2, {0, 36, 0});
+    const Shape knob = Ball(5.5f, 0).Painted(kGold).Glowing(0.3f).Shiny().At(16, 34, -6);
+    const Shape leaf =
+        Extrusion(ArchOutline(kDoorHalfWidth), 6).Painted(look.leaf) + seam.Repeated(3, {13, 0, 0}) + hinge + knob;
+    return AsDoor(leaf.At(0, 0, -4));
+}
+
+Shape PropShape(DoodadType type) {
+    using enum DoodadType;
+    switch (type) {
+        case ePresent_Blaster: return TowerPresent(TowerType::Blaster, kLemon, kCherry);
+        case ePresent_Glue: return TowerPresent(TowerType::Glue, kViolet, kLime);
+        case ePresent_Boomerang: return TowerPresent(TowerType::Boomerang, kBlue, kLemon);
+        case ePresent_Crossbow: return TowerPresent(TowerType::Crossbow, kTeal, kCream);
+        case ePresent_Flashlight: return TowerPresent(TowerType::Flashlight, kNavy, kLemon);
+        case ePresent_JackOBlaster: return TowerPresent(TowerType::JackOBlaster, Darker(kViolet), kOrange);
+        case ePresent_PotOGold: return TowerPresent(TowerType::PotOGold, kLeaf, kGold);
+        case ePresent_Shuriken: return TowerPresent(TowerType::Shuriken, kCherry, kSnow);
+        case ePresent_UFO: return TowerPresent(TowerType::UFO, kRose, kLime);
+        case ePresent_Whirlwind: return TowerPresent(TowerType::Whirlwind, kOrange, kSnow);
+        case ePresent_Coins: return Present(kCherry, kGold, Fanned(Coin(16)));
+        case ePresent_Cookies: return Present(kBlue, kPink, Fanned(Cookie(17)));
+        case ePresent_Sparks:
+            return Present(
+                kNavy, kSpark,
+                Extrusion(BoltOutline(62), 10, 2).Painted(kSpark).Glowing(0.6f).Turned(35, 0, 0).At(0, 26, 0));
+        case ePresent_Sweater: return Present(kCream, kLeaf, Sweater().Scaled(0.75f).Turned(38, 0, 0).At(0, 22, 0));
+        case eSpawnSpot_Door:
+        case eSpawnSpot_IndestructibleDoor:
+        case eSpawnSpot_DefaultDoor: return DoorFrame(type) + DoorLeaf(type);
+        case ePlate_L_Flat: return Plate(92) + Crumbs(45);
+        case ePlate_S_Flat: return Plate(44) + Crumbs(20);
+        case ePlate_S_Raised: return CakeStand();
+        case eCookieJar: return WholeJar();
+        case eSmashedPiggyBank: return SmashedPig();
+        case eSweater: return StandingSweater();
+        default: return {};
+    }
+}
+
+Shape TargetArrow() {
+    const std::vector<Vec2> outline{{0, 0}, {22, 24}, {9, 24}, {9, 42}, {-9, 42}, {-9, 24}, {-22, 24}};
+    const Shape border = Polygon(outline).Painted(kSnow).At(0, -23, 0).Scaled(1.32f, 1.26f, 1).At(0, 22.5f, 1);
+    return (Polygon(outline).Gradient(kCherry, kOrange) + border).Glowing().Turned(50, 0, 0);
+}
+
+}  // namespace toys
