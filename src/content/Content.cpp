@@ -1,3 +1,7 @@
 #include "content/Content.h"
 
-void RegisterContent() {}
+#include "content/sounds/Sounds.h"
+
+void RegisterContent() {
+    RegisterSounds();
+}

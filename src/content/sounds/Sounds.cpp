@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/sounds/SoundRecipes.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Resources.h"
 #include "engine/audio/Synthesiser.h"
 
@@ -18,4 +19,13 @@ std::vector<const AudioClip*> ClipsOf(std::initializer_list<Sound> sounds) {
     std::vector<const AudioClip*> clips;
     for (const Sound sound : sounds) clips.push_back(ClipOf(sound));
     return clips;
+}
+
+void RegisterSounds() {
+    engine::Resources::Register<SoundManagerClips>(SoundManagerClips::kPath, [] {
+        return SoundManagerClips{.flashlightLoop = ClipOf(Sound::FlashlightLoop),
+                                 .whirlwindLoop = ClipOf(Sound::WhirlwindLoop),
+                                 .buttonClick = ClipOf(Sound::ButtonClick),
+                                 .backButtonClick = ClipOf(Sound::BackButtonClick)};
+    });
 }
