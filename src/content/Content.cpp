@@ -4,4 +4,10 @@
 
 void RegisterContent() {
     RegisterSounds();
+#include "content/art/Icons.h"
+#include "content/developer/ModelGallery.h"
+
+void RegisterContent() {
+    RegisterIcons();
+    RegisterModelGallery();
 }

@@ -84,6 +84,10 @@ std::vector<float> RenderSound(int count) {
     return samples;
 }
 
+bool HasSoundDevice() {
+    return CurrentOutput() != nullptr;
+}
+
 void PauseSoundDevice(bool paused) {
     if (CurrentOutput()) (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(CurrentOutput()->device());
 }

@@ -10,6 +10,7 @@ namespace platform {
 bool OpenSoundDevice();
 /// Opens an output that is heard only through RenderSound.
 bool OpenLoopbackSoundDevice(int sampleRate);
+bool HasSoundDevice();
 /// The next `count` mono samples of the loopback output.
 std::vector<float> RenderSound(int count);
 /// Holds all sound while the app is in the background.

@@ -7,6 +7,8 @@
 
 #include "content/sounds/SoundRecipes.h"
 
+#include "engine/audio/Synthesiser.h"
+
 namespace {
 
 constexpr std::size_t kEdgeSamples = 4;
@@ -54,6 +56,7 @@ TEST(SoundRecipes, EverySoundIsAudibleDistinctAndFreeOfClippingAndClicks) {
         const auto sound = static_cast<Sound>(index);
         const std::vector<float> samples = MakeSamples(sound);
         ASSERT_GE(samples.size(), kWindowSamples);
+        EXPECT_NEAR(static_cast<float>(samples.size()) / engine::kSynthesisRate, LengthOf(sound), 0.001f);
         EXPECT_GT(Loudness(samples), 0.01f);
         EXPECT_LE(Peak(samples), 0.5f) << "two of these at once would clip";
         EXPECT_TRUE(heard.insert(samples).second);

@@ -13,11 +13,11 @@ constexpr int kSampleRate = 30'000;
 constexpr int kSamplesPerFrame = kSampleRate / 30;
 
 AudioClip Tone(float hertz, float seconds) {
-    AudioClip clip{.sampleRate = kSampleRate};
+    std::vector<float> samples;
     for (float sample = 0; sample < seconds * kSampleRate; ++sample) {
-        clip.samples.push_back(0.5f * std::sin(2 * std::numbers::pi_v<float> * hertz * sample / kSampleRate));
+        samples.push_back(0.5f * std::sin(2 * std::numbers::pi_v<float> * hertz * sample / kSampleRate));
     }
-    return clip;
+    return {samples, kSampleRate};
 }
 
 class Audio : public testing::Test {

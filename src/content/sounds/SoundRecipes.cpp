@@ -1,5 +1,6 @@
 #include "content/sounds/SoundRecipes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -161,6 +162,12 @@ Recipe RecipeOf(Sound sound) {
 
 bool IsLoop(Sound sound) {
     return sound >= Sound::FlashlightLoop;
+}
+
+float LengthOf(Sound sound) {
+    float seconds = 0;
+    for (const Tone& tone : RecipeOf(sound).tones) seconds = std::max(seconds, tone.start + tone.length);
+    return seconds;
 }
 
 std::vector<float> MakeSamples(Sound sound) {

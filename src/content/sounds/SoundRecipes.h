@@ -7,5 +7,8 @@
 /// Whether the sound is made to repeat without a seam.
 bool IsLoop(Sound sound);
 
+/// Seconds.
+float LengthOf(Sound sound);
+
 /// Synthesises the sound's mono samples, at `engine::kSynthesisRate`.
 std::vector<float> MakeSamples(Sound sound);

@@ -11,7 +11,7 @@ using engine::AudioClip;
 
 const AudioClip* ClipOf(Sound sound) {
     return &engine::Resources::Cached<AudioClip>("Sounds/" + std::to_string(static_cast<int>(sound)), [sound] {
-        return AudioClip{MakeSamples(sound), engine::kSynthesisRate};
+        return AudioClip{LengthOf(sound), engine::kSynthesisRate, [sound] { return MakeSamples(sound); }};
     });
 }
 

@@ -9,7 +9,8 @@ void AudioSource::Play() {
     if (!m_clip || !Object().IsActiveInScene()) return;
     m_isPlaying = true;
     m_position = 0;
-    m_voice = std::make_unique<platform::Voice>(m_clip->samples, m_clip->sampleRate, CurrentVoiceSettings());
+    const auto samples = platform::HasSoundDevice() ? std::span{m_clip->samples()} : std::span<const float>{};
+    m_voice = std::make_unique<platform::Voice>(samples, m_clip->sampleRate(), CurrentVoiceSettings());
 }
 
 void AudioSource::Stop() {

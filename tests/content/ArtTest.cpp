@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "content/art/Icons.h"
+#include "content/art/toys/RozedShapes.h"
+#include "content/art/toys/TowerShapes.h"
+#include "core/balance/CurrencyHelper.h"
+#include "engine/Resources.h"
+#include "engine/widgets/SpriteFiles.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using namespace engine;
+
+/// The share of the picture that is not clear.
+float Coverage(const Sprite& sprite) {
+    int covered = 0;
+    for (int y = 0; y < sprite.height(); ++y) {
+        for (int x = 0; x < sprite.width(); ++x) covered += sprite.texture().At(x, y).a > 0 ? 1 : 0;
+    }
+    return static_cast<float>(covered) / static_cast<float>(sprite.width() * sprite.height());
+}
+
+TEST(Art, EveryIconThatTheInterfaceAsksForIsAPicture) {
+    TestApp app;
+    std::vector<std::string> paths{"Ui/biJack", "Ui/biNone", "UI/biSell", "UI/biUpgrade", "UI/biActivate", "UI/biMax", "UI/biSmashPig", "Ui/hat_viking", "Ui/hat_wizard"};
+    for (const TowerType type : AllOf<TowerType>()) {
+        if (type != TowerType::numTypes) paths.push_back(TowerIconPath(type));
+    }
+    for (const CurrencyType type : AllOf<CurrencyType>()) {
+        if (type != CurrencyType::numCurrencyTypes) paths.push_back(CurrencyHelper::IconPathForCurrency(type));
+    }
+    for (const std::string& path : Resources::Paths<SpritePtr>()) {
+        if (path.starts_with("Icons/")) paths.push_back(path);
+    }
+
+    for (const std::string& path : paths) {
+        const SpritePtr sprite = FindSprite(path);
+        ASSERT_TRUE(sprite) << path;
+        EXPECT_GT(Coverage(*sprite), 0.1f) << path;
+    }
+}
+
+TEST(Art, WhatFillsABoardStaysWithinItsTriangleBudget) {
+    for (const Zi2Tileset tileset : AllOf<Zi2Tileset>()) {
+        for (const RozedType type : AllOf<RozedType>()) {
+            const int budget = toys::RozedLookOf(type).rank == toys::Rank::Minion ? 400 : 480;
+            EXPECT_LE(toys::WholeRozed(tileset, type).mesh().TriangleCount(), budget) << NameOf(tileset) << NameOf(type);
+        }
+    }
+    for (const TowerType type : AllOf<TowerType>()) {
+        for (int level = 1; level <= 3; ++level) {
+            const Shape tower = toys::TowerBase(level) + toys::TowerFigure(type, level);
+            EXPECT_LE(tower.mesh().TriangleCount(), 500) << NameOf(type) << level;
+        }
+    }
+}
+
+}  // namespace
