@@ -23,7 +23,8 @@ float Coverage(const Sprite& sprite) {
 
 TEST(Art, EveryIconThatTheInterfaceAsksForIsAPicture) {
     TestApp app;
-    std::vector<std::string> paths{"Ui/biJack", "Ui/biNone", "UI/biSell", "UI/biUpgrade", "UI/biActivate", "UI/biMax", "UI/biSmashPig", "Ui/hat_viking", "Ui/hat_wizard"};
+    std::vector<std::string> paths{"Ui/biJack", "Ui/biNone",     "UI/biSell",     "UI/biUpgrade", "UI/biActivate",
+                                   "UI/biMax",  "UI/biSmashPig", "Ui/hat_viking", "Ui/hat_wizard"};
     for (const TowerType type : AllOf<TowerType>()) {
         if (type != TowerType::numTypes) paths.push_back(TowerIconPath(type));
     }
@@ -45,7 +46,8 @@ TEST(Art, WhatFillsABoardStaysWithinItsTriangleBudget) {
     for (const Zi2Tileset tileset : AllOf<Zi2Tileset>()) {
         for (const RozedType type : AllOf<RozedType>()) {
             const int budget = toys::RozedLookOf(type).rank == toys::Rank::Minion ? 400 : 480;
-            EXPECT_LE(toys::WholeRozed(tileset, type).mesh().TriangleCount(), budget) << NameOf(tileset) << NameOf(type);
+            EXPECT_LE(toys::WholeRozed(tileset, type).mesh().TriangleCount(), budget)
+                << NameOf(tileset) << NameOf(type);
         }
     }
     for (const TowerType type : AllOf<TowerType>()) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "content/sounds/SoundRecipes.h"
-
 #include "engine/audio/Synthesiser.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "content/art/toys/TowerShapes.h"
 #include "core/balance/CurrencyHelper.h"
 #include "core/data/Worlds.h"
+#include "engine/Resources.h"
 #include "engine/render/ModelSprite.h"
 #include "engine/widgets/SpriteFiles.h"
 #include "platform/Files.h"
@@ -20,10 +21,17 @@ struct Alias {
 };
 
 constexpr Alias kAliases[] = {
-    {"UI/biNone", "no_build"},      {"UI/biSell", "sell"},           {"UI/biUpgrade", "upgrade"},
-    {"UI/biActivate", "activate"},  {"UI/biMax", "max"},             {"UI/biSmashPig", "smash_pig"},
-    {"UI/hat_viking", "hat_viking"}, {"UI/hat_wizard", "hat_wizard"}, {"UI/coin", "coin"},
-    {"UI/spark", "spark"},          {"UI/cookie", "cookie"},
+    {"UI/biNone", "no_build"},
+    {"UI/biSell", "sell"},
+    {"UI/biUpgrade", "upgrade"},
+    {"UI/biActivate", "activate"},
+    {"UI/biMax", "max"},
+    {"UI/biSmashPig", "smash_pig"},
+    {"UI/hat_viking", "hat_viking"},
+    {"UI/hat_wizard", "hat_wizard"},
+    {"UI/coin", "coin"},
+    {"UI/spark", "spark"},
+    {"UI/cookie", "cookie"},
 };
 
 void RegisterDrawing(std::string_view path, const std::string& drawing) {
@@ -64,7 +72,9 @@ void RegisterPortrait(const std::string& path, std::function<Mesh()> model, floa
 /// Each from the side that shows best what toy it is.
 void RegisterTowerPortrait(TowerType type) {
     const auto add = [type](float down, float round) {
-        const auto model = [type] { return toys::TowerFigure(type, 1) + toys::TowerBase(toys::HasLevels(type) ? 1 : 0).Scaled(0.8f, 1, 0.8f); };
+        const auto model = [type] {
+            return toys::TowerFigure(type, 1) + toys::TowerBase(toys::HasLevels(type) ? 1 : 0).Scaled(0.8f, 1, 0.8f);
+        };
         RegisterPortrait(TowerIconPath(type), model, down, round);
     };
     switch (type) {
@@ -97,7 +107,9 @@ void RegisterIcons() {
         if (type != TowerType::None && type != TowerType::numTypes) RegisterTowerPortrait(type);
     }
     for (const DoodadType type : AllOf<DoodadType>()) {
-        if (IsProp(type)) RegisterPortrait(PropIconPath(type), [type] { return toys::PropShape(type); }, 36, 12);
+        if (IsProp(type))
+            RegisterPortrait(
+                PropIconPath(type), [type] { return toys::PropShape(type); }, 36, 12);
     }
 }
 

@@ -5,7 +5,9 @@
 namespace engine {
 
 AudioClip::AudioClip(Samples samples, int sampleRate)
-    : m_length(static_cast<float>(samples.size()) / static_cast<float>(sampleRate)), m_sampleRate(sampleRate), m_samples(std::move(samples)) {}
+    : m_length(static_cast<float>(samples.size()) / static_cast<float>(sampleRate)),
+      m_sampleRate(sampleRate),
+      m_samples(std::move(samples)) {}
 
 AudioClip::AudioClip(float seconds, int sampleRate, std::function<Samples()> make)
     : m_length(seconds), m_sampleRate(sampleRate), m_make(std::move(make)) {}
