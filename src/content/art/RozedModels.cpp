@@ -61,9 +61,9 @@ RozedParts BuildRozedModel(SceneObject& turnBase, Zi2Tileset tileset, RozedType 
         Glance(*limbs.figure);
         Waddle(limbs, animator.Clock("GameSpeed") * pace);
     });
-    for (const HatType hat : AllOf<HatType>()) {
-        if (hat == HatType::None) continue;
-        parts.hats.push_back(&AddToy(*limbs.body, NameOf(hat), [=] { return OnHead(Hat(hat)); }));
+    for (int hat = ToInt(HatType::Hat_Party); hat <= ToInt(HatType::Hat_Pimp); ++hat) {
+        const auto make = [hat] { return OnHead(Hat(static_cast<HatType>(hat))); };
+        parts.hats.push_back(&AddToy(*limbs.body, "Hat" + std::to_string(hat), make));
         parts.hats.back()->SetActive(false);
     }
     return parts;
