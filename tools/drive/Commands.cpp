@@ -6,6 +6,7 @@
 
 #include "drive/Driver.h"
 #include "drive/ScreenContents.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 
@@ -60,9 +61,8 @@ void Resize(const Call& call) {
 
 void PrintTexts(const Call& call) {
     for (const std::string& scene : LoadedSceneNames()) call.output << "scene " << scene << '\n';
-    for (ShownText& shown : ShownTexts()) {
-        std::replace(shown.text.begin(), shown.text.end(), '\n', ' ');
-        call.output << "text " << shown.objectName << ": " << shown.text << '\n';
+    for (const engine::VisibleText& shown : ShownTexts()) {
+        call.output << "text " << shown.object->Name() << ": " << shown.text << '\n';
     }
     call.output.flush();
 }

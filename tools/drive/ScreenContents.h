@@ -4,19 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include <glm/vec2.hpp>
+#include "engine/widgets/WidgetQueries.h"
 
 // What a player sees on the running app's screen, and where they would put a finger.
 
-struct ShownText {
-    std::string objectName;
-    std::string text;
-};
-
 /// From the bottom up.
 std::vector<std::string> LoadedSceneNames();
-/// Every text that is not empty, hidden, transparent or off the screen. It may lie under a dialog.
-std::vector<ShownText> ShownTexts();
+/// Every text that is not empty, hidden, transparent or off the screen. It may lie under a dialog. Line
+/// breaks read as spaces.
+std::vector<engine::VisibleText> ShownTexts();
 /// Whether one of the shown texts contains `part`.
 bool ShowsText(std::string_view part);
 
