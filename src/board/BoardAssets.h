@@ -1,18 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "core/data/Vocabulary.h"
+#include "core/sound/SoundClip.h"
 #include "engine/Prelude.h"
-
-namespace engine {
-struct AudioClip;
-}
 
 /// The templates and sounds that several board objects use.
 struct BoardAssets {
-    using Clip = std::shared_ptr<const AudioClip>;
-
     // Roruze, towers and giants
     const Template* poofWhitePrefab = nullptr;
     const Template* poofPinkPrefab = nullptr;
@@ -31,10 +24,10 @@ struct BoardAssets {
     const Template* m_whirlwindEffectPrefab = nullptr;
     const Template* splatUFOPrefab = nullptr;
     const Template* UFOPrefab = nullptr;
-    Clip spawnRoruzEound;
-    Clip poofOutSound;
-    Clip whitePoofSound;
-    Clip m_ufoPoofOutSound;
+    SoundClip spawnRoruzEound;
+    SoundClip poofOutSound;
+    SoundClip whitePoofSound;
+    SoundClip m_ufoPoofOutSound;
 
     // Doors, obstacles and pickups
     /// The kinds that look the same in every world. Null for the others, which are loaded by tileset.
@@ -45,5 +38,14 @@ struct BoardAssets {
     const Template* coinFloaterPrefab = nullptr;
     const Template* sparkPrefab = nullptr;
     const Template* worldCurrencyToastPrefab = nullptr;
-    Clip m_doorSplodeSound;
+    SoundClip m_doorSplodeSound;
+
+    /// What shows at a pickup while it waits, and when it is taken.
+    struct PickupEffects {
+        const Template* worldEffectPrefab = nullptr;
+        const Template* collectToastEffectPrefab = nullptr;
+    };
+    PickupEffects coinPickupEffects;
+    PickupEffects sparkPickupEffects;
+    EnumArray<CurrencyType, PickupEffects, ToInt(CurrencyType::numCurrencyTypes)> currencyPickupEffects;
 };

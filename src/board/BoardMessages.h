@@ -2,6 +2,9 @@
 
 #include "engine/scene/Message.h"
 
+// From a world button to its target.
+inline constexpr engine::Message<> kOnTap{"OnTap"};
+
 // Broadcast to the tiles group.
 inline constexpr engine::Message<int> kStartGlow{"StartGlow"};  // the distance to the jar of the tiles that glow
 inline constexpr engine::Message<> kShowOilSprite{"ShowOilSprite"};

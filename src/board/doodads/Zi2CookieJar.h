@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/Prelude.h"
+#include "engine/animation/Curve.h"
 
 namespace engine {
 class Text;
@@ -21,7 +21,7 @@ public:
     Handle<SceneObject> m_bounceRoot;
     float bounceAmplitude = 0.18f;
     float bounceDuration = 1;  // seconds
-    std::function<float(float progress)> bounceCurve;
+    Curve bounceCurve;
 
 private:
     void OnCreate() override;

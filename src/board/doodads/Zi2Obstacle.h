@@ -3,8 +3,11 @@
 #include "core/data/TileCoords.h"
 #include "engine/Prelude.h"
 
+inline constexpr int kObstacleLayer = 9;
+
 class NewHealthBar;
 class Projectile;
+class Zi2GameTile;
 
 /// Whatever stands on a tile and is not a tower: its hit points, the hits it takes, and what its destruction pays.
 /// It is a child of its tile, the lower-left one when it is large.
@@ -69,17 +72,18 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
+    void ListenForHits();
     bool IsHitBy(const Projectile& proj) const;
     void ShowImpact(Projectile& proj);
     void MakeSplat(const Projectile& proj, bool forceSplatOnSelf);
     void MakeOverrideSplosion(const Projectile& proj);
-    void MakeEffect(const Template* prefab, Vec3 at, Quat rotation);
     void LoseHealth(float amount);
     void DieIfSpent();
 
+    Zi2GameTile& Tile() const;
     void Explode() const;
     void PayCash() const;
     void LeaveBehind(const Template& prefab, SpawnKind kind) const;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/sound/SoundClip.h"
 #include "engine/Prelude.h"
 
 namespace engine {
-struct AudioClip;
 class Image;
 }  // namespace engine
 
@@ -25,7 +25,7 @@ public:
     int coinValue = 0;
     float bounceDuration = 0;        // seconds
     float timeUntilAutoCollect = 0;  // seconds after the hop
-    const AudioClip* pickupSound = nullptr;
+    SoundClip pickupSound;
 
 private:
     void OnCreate() override;
@@ -34,7 +34,6 @@ private:
 
     void UpdatePosition();
     Task BounceAndCollect();
-    void PoofAway() const;
     void Pay() const;
     void PayWorldCurrency() const;
 

@@ -8,8 +8,8 @@ class Zi2GameTile;
 /// One piece of road, which the oil tower can flood.
 class RoadTile final : public Component {
 public:
-    /// Puts a piece on the tile and walls its two closed sides.
-    static SceneObject& Lay(const Template& prefab, RoadPiece piece, Zi2GameTile& tile);
+    /// Puts each piece that is on the board on its tile, and walls the tile's two closed sides.
+    static std::vector<Handle<SceneObject>> Lay(const RoadLayout& layout, const PerRoadPiece<const Template*>& prefabs);
 
     void ShowOilSprite() { SetOily(true); }
     void HideOilSprite() { SetOily(false); }

@@ -12,7 +12,7 @@ class Zi2RoruzeOpenPath final : public Component {
 public:
     /// Takes the first tile, the steps and the two ends from the level's record.
     void SetSegment(const PathSegment& segment);
-    /// Lays the pieces that are on the board. It removes none.
+    /// Lays the pieces that are on the board.
     void Init();
 
     int x = 0;  // the first tile

@@ -1,6 +1,6 @@
 #include "board/tiles/MovingGround.h"
 
-#include "board/tiles/Zi2GameTile.h"
+#include "board/TileMap.h"
 
 void ElevationPlatform::OnUpdate() {
     const float along = InverseLerp(m_minY, m_maxY, Object().Position().y);
@@ -8,7 +8,7 @@ void ElevationPlatform::OnUpdate() {
 }
 
 void Treadmill::OnUpdate() {
-    const float length = static_cast<float>(terrainCubes.size()) * kTileSize;
+    const float length = static_cast<float>(terrainCubes.size()) * kGameTileWH;
     for (SceneObject* cube : terrainCubes) {
         Vec3 position = cube->LocalPosition();
         position.x -= speed * FrameTime();

@@ -11,8 +11,7 @@ class Text;
 class TerrainCube;
 class TowerBrain;
 
-/// The side of a tile, in board units.
-inline constexpr float kTileSize = 0.25f;
+inline constexpr Message<> kOnRelease{"OnRelease"};
 
 /// One cell of the board: its walls, what stands on it, and its tower slot. Every tower is built, upgraded, sold and
 /// removed here.
@@ -48,6 +47,10 @@ public:
     /// Without the animation only the shown state changes: the caller re-tiles the ground and finds new paths.
     void SetGameTileHidden(bool hidden, bool showDropInAnim, float animDelay, DoodadType doodadToAdd,
                            TowerType towerToAdd);
+    /// For a tile that leaves the board: sells its tower, and breaks its obstacle without a reward.
+    void Vacate();
+    /// Whether the edited phase exists and reaches this tile.
+    bool CanBeEdited() const;
     /// The editor's show/hide tool.
     void ToggleHideGameTile();
 
@@ -87,12 +90,13 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDisable() override;
 
     Task DropIn(float animDelay, DoodadType doodadToAdd, TowerType towerToAdd, bool show);
     Task Glow();
 
     void RecordTowerInEditedPhase(TowerType towerType) const;
-    void Refund(SceneObject& tower) const;
+    void Refund(const TowerBrain& tower) const;
     void Poof(const TowerBrain& tower) const;
 
     RunningTask m_glow;

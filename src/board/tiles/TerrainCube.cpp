@@ -1,0 +1,69 @@
+#include "board/tiles/TerrainCube.h"
+
+#include "engine/render/MeshRenderer.h"
+
+namespace {
+
+using Piece = Handle<SceneObject> TerrainCube::*;
+
+struct Side {
+    int dx, dy;
+    Piece wall;
+};
+
+constexpr Side kSides[] = {
+    {-1, 0, &TerrainCube::m_leftSide},
+    {+1, 0, &TerrainCube::m_rightSide},
+    {0, -1, &TerrainCube::m_bottomSide},
+    {0, +1, &TerrainCube::m_topSide},
+};
+
+struct Corner {
+    int dx, dy;
+    Piece corner, outsideCorner, plugAlongX, plugAlongY;
+};
+
+using Cube = TerrainCube;
+constexpr Corner kCorners[] = {
+    {-1, +1, &Cube::m_corner_UL, &Cube::m_outsideCorner_UL, &Cube::m_plug_UL_Left, &Cube::m_plug_UL_Up},
+    {+1, +1, &Cube::m_corner_UR, &Cube::m_outsideCorner_UR, &Cube::m_plug_UR_Right, &Cube::m_plug_UR_Up},
+    {-1, -1, &Cube::m_corner_LL, &Cube::m_outsideCorner_LL, &Cube::m_plug_LL_Left, &Cube::m_plug_LL_Down},
+    {+1, -1, &Cube::m_corner_LR, &Cube::m_outsideCorner_LR, &Cube::m_plug_LR_Right, &Cube::m_plug_LR_Down},
+};
+
+void Switch(SceneObject* piece, bool on) {
+    if (piece) piece->SetActive(on);
+}
+
+}  // namespace
+
+void TerrainCube::Autotile(const IsShown& isShown) {
+    EnableGroundFace(false, false, false);
+    const bool shown = isShown(0, 0);
+    for (const Side& side : kSides) Switch(this->*side.wall, shown && !isShown(side.dx, side.dy));
+    for (const Corner& corner : kCorners) {
+        const bool alongX = isShown(corner.dx, 0);
+        const bool alongY = isShown(0, corner.dy);
+        const bool diagonal = isShown(corner.dx, corner.dy);
+        Switch(this->*corner.outsideCorner, alongX && alongY && !diagonal);
+        Switch(this->*corner.plugAlongX, shown && !alongX && !diagonal);
+        Switch(this->*corner.plugAlongY, shown && !alongY && !diagonal);
+        Switch(this->*corner.corner, shown && !alongX && !alongY && !diagonal);
+    }
+}
+
+void TerrainCube::DisableAllParts() {
+    Autotile([](int, int) { return false; });
+}
+
+void TerrainCube::EnableGroundFace(bool show, bool isDark, bool isAlternate) {
+    const bool alternate = isAlternate && m_groundFace2 && m_groundFaceDark2;
+    Switch(m_groundFace, show && !isDark && !alternate);
+    Switch(m_groundFaceDark, show && isDark && !alternate);
+    Switch(m_groundFace2, show && !isDark && alternate);
+    Switch(m_groundFaceDark2, show && isDark && alternate);
+}
+
+void TerrainCube::Show(bool show) {
+    for (MeshRenderer* renderer : Object().FindAllInChildren<MeshRenderer>(Search::All)) renderer->SetEnabled(show);
+}

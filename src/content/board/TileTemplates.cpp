@@ -1,0 +1,162 @@
+#include "board/TileMap.h"
+#include "board/effects/Motions.h"
+#include "board/roads/RoadTile.h"
+#include "board/roads/Zi2RoruzeOpenPath.h"
+#include "board/roads/Zi2RoruzePath.h"
+#include "board/tiles/MeshCombiner.h"
+#include "board/tiles/TerrainCube.h"
+#include "board/tiles/TileBounce.h"
+#include "board/tiles/Zi2GameTile.h"
+#include "content/art/TerrainArt.h"
+#include "content/board/GroundTemplates.h"
+#include "content/board/SharedAssets.h"
+#include "content/sounds/Sounds.h"
+#include "core/input/rud_instantbutton3.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/SpriteFiles.h"
+#include "engine/widgets/Text.h"
+
+namespace {
+
+constexpr std::string_view kFramePath = "GameTiles/Frame";
+constexpr float kDecalZ = -0.008f;
+constexpr float kTapDepth = 0.02f;
+
+constexpr Color kSelectedColor = Rgb(0xffffff);
+constexpr Color kPathGlowColor = Rgb(0xfff27a);
+constexpr Color kPhaseWarningColor = Rgb(0xffb23c);
+constexpr Color kDebugWallColor = Rgb(0xe8322b);
+
+/// A rounded square with a bright rim and a faint middle.
+Color FramePixel(Vec2 at) {
+    constexpr float kCornerRadius = 0.3f;
+    const Vec2 corner = glm::abs(at) - Vec2{0.95f - kCornerRadius};
+    const float outside =
+        glm::length(glm::max(corner, 0.f)) + std::min(std::max(corner.x, corner.y), 0.f) - kCornerRadius;
+    return kWhite.WithAlpha(InverseLerp(0, -0.04f, outside) * Lerp(0.28f, 1.f, InverseLerp(-0.19f, -0.14f, outside)));
+}
+
+SpriteRenderer& AddHiddenFrame(SceneObject& tile, std::string_view name, Color color) {
+    SceneObject& object = tile.AddChild(name);
+    object.SetActive(false);
+    object.SetLocalPosition({0, 0, kDecalZ});
+    auto& frame = object.Add<SpriteRenderer>();
+    frame.sprite = FindSprite(kFramePath);
+    frame.size = Vec2{kGameTileWH};
+    frame.color = color;
+    return frame;
+}
+
+void AddMarkers(Zi2GameTile& tile) {
+    tile.selectedEffect = AddHiddenFrame(tile.Object(), "Selected", kSelectedColor).Object();
+    auto& pulse = tile.selectedEffect->Add<Pulsate>();
+    pulse.pulseSpeed = 6;
+    pulse.pulseRange = 0.05f;
+
+    SpriteRenderer& warning = AddHiddenFrame(tile.Object(), "Phase Warning", kPhaseWarningColor);
+    warning.Object().Add<Animator>(
+        [&warning](const Animator& animator) { warning.color.a = 0.45f + 0.2f * std::sin(animator.Age() * 3); });
+    tile.phaseWarningGlowSprite = warning.Object();
+
+    tile.glowSprite = AddHiddenFrame(tile.Object(), "Path Glow", kPathGlowColor);
+    tile.glowFadeInTime = 0.15f;
+    tile.glowFadeHoldTime = 0.1f;
+    tile.glowFadeOutTime = 0.4f;
+}
+
+void AddDebugDisplay(Zi2GameTile& tile) {
+    constexpr float kUnits = 100;  // across the tile
+    constexpr float kWallWidth = 8;
+
+    SceneObject& display = tile.Object().AddChild("Debug Display");
+    display.SetActive(false);
+    display.SetLocalPosition({0, 0, 2 * kDecalZ});
+    display.SetLocalScale(kGameTileWH / kUnits);
+    display.Add<RectTransform>().SetSize(Vec2{kUnits});
+    display.Add<Canvas>().inWorldSpace = true;
+    tile.debugDisplay = display;
+
+    tile.pathDebugText = display.AddChild("Distance").Add<Text>("", 48);
+    tile.pathDebugText->outlineWidth = 0.1f;
+    const auto addWall = [&](Vec2 side, Vec2 size) {
+        SceneObject& wall = display.AddChild("Wall");
+        wall.Add<RectTransform>().Place(side).SetSize(size);
+        wall.Add<Image>(nullptr, kDebugWallColor);
+        return &wall;
+    };
+    tile.blockUpImage = addWall(Anchor::Top, {kUnits, kWallWidth});
+    tile.blockDownImage = addWall(Anchor::Bottom, {kUnits, kWallWidth});
+    tile.blockLeftImage = addWall(Anchor::Left, {kWallWidth, kUnits});
+    tile.blockRightImage = addWall(Anchor::Right, {kWallWidth, kUnits});
+}
+
+/// On an object of its own, so that a press does not swell the tile and its tower.
+void AddTapArea(SceneObject& tile) {
+    SceneObject& area = tile.AddChild("Tap Area");
+    area.SetLayer(kTapLayer);
+    area.Add<Collider>().AsBox({kGameTileWH, kGameTileWH, kTapDepth}, {0, 0, kTapDepth / 2});
+    auto& button = area.Add<rud_instantbutton3>();
+    button.targetObject = tile;
+    button.releaseMessageName = &kOnRelease;
+    button.buttonReleasedSound = ClipOf(Sound::TileRelease);
+    button.buttonPressedSound = ClipOf(Sound::TilePress);
+}
+
+void BuildTile(SceneObject& root, Zi2Tileset tileset) {
+    auto& tile = root.Add<Zi2GameTile>();
+    SceneObject& cube = root.AddChild("Terrain Cube");
+    cube.Add<TerrainCubeBounce>();
+    tile.myTerrainCube = cube.Add<TerrainCube>();
+    BuildTerrainCube(*tile.myTerrainCube, tileset);
+    AddMarkers(tile);
+    AddDebugDisplay(tile);
+    AddTapArea(root);
+}
+
+void BuildRoadPiece(SceneObject& root, Zi2Tileset tileset, RoadPiece piece) {
+    auto& road = root.Add<RoadTile>();
+    road.surface = AddModel(root, "Surface", RoadMesh(tileset, piece)).Object();
+    road.oilSprite = AddModel(*road.surface, "Oil", OilMesh(piece)).Object();
+}
+
+std::string RoadPiecePath(Zi2Tileset tileset, RoadPiece piece) {
+    return fmt::format("Zi2_AllRoads/{}/Piece{}", NameOf(tileset), ToInt(piece));
+}
+
+PerRoadPiece<const Template*> RoadPiecesOf(Zi2Tileset tileset) {
+    PerRoadPiece<const Template*> prefabs;
+    for (RoadPiece piece : kRoadPieces) prefabs[piece] = LoadTemplate(RoadPiecePath(tileset, piece));
+    return prefabs;
+}
+
+}  // namespace
+
+void RegisterTileTemplates() {
+    RegisterSprite(kFramePath, [] { return Sprite::FromFormula(std::string{kFramePath}, 128, FramePixel); });
+    for (Zi2Tileset tileset : AllOf<Zi2Tileset>()) {
+        RegisterTemplate(fmt::format("GameTiles/{}_GameTilePrefab", NameOf(tileset)),
+                         [=](SceneObject& root) { BuildTile(root, tileset); });
+        for (RoadPiece piece : kRoadPieces) {
+            RegisterTemplate(RoadPiecePath(tileset, piece),
+                             [=](SceneObject& root) { BuildRoadPiece(root, tileset, piece); });
+        }
+        RegisterTemplate(fmt::format("Zi2_AllRoads/OpenPath_Zi2_{}_Prefab", NameOf(tileset)), [=](SceneObject& root) {
+            root.Add<Zi2RoruzeOpenPath>().roadTilePrefabs = RoadPiecesOf(tileset);
+        });
+    }
+    RegisterTemplate(kDoorRoadPath, [](SceneObject& root) {
+        root.Add<Zi2RoruzePath>().roadTilePrefabs = RoadPiecesOf(Zi2Tileset::eWorld1);
+    });
+}
+
+void AddMeshCombiner(SceneObject& tilesGroup) {
+    auto& combiner = tilesGroup.Add<MeshCombiner>();
+    combiner.m_lightMeshRenderer = AddModel(tilesGroup, "Light Terrain", nullptr);
+    combiner.m_darkMeshRenderer = AddModel(tilesGroup, "Dark Terrain", nullptr);
+    combiner.ShowCombinedMeshes(false);
+}
