@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kColumns = 22;
-constexpr int kRows = 13;
+constexpr int kRows = 12;
 constexpr Vec2 kCell{0.32f, 0.37f};
 constexpr float kCameraPitch = -32.713f;
 constexpr float kCameraDistance = 10;

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/Shared.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/RenderScene.h"
@@ -48,6 +49,7 @@ public:
 
     /// Returns the target that holds the frame.
     const RenderTarget& Draw() {
+        Animator::PoseAll();
         BeginFrame();
         std::vector<Camera*> cameras = Shared<RenderScene>().cameras;
         std::stable_sort(cameras.begin(), cameras.end(),
