@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <random>
+#include <utility>
 
 #include <fmt/format.h>
 
