@@ -59,12 +59,15 @@ private:
     float m_seconds = 0;
 };
 
-/// A shaded ball, of which cartoon smoke is made.
+/// A lumpy shaded ball, of which cartoon smoke is made.
 SpritePtr PuffSprite() {
     return Resources::Cached<SpritePtr>("Puff", [] {
-        return Sprite::FromFormula("Puff", 64, [](Vec2 point) {
-            const float shade = InverseLerp(0.85f, 1.05f, glm::length(point - Vec2{-0.2f, 0.28f}));
-            return Lerp(kWhite, Rgb(0xd3cfe6), shade).WithAlpha(InverseLerp(0.98f, 0.9f, glm::length(point)));
+        return Sprite::FromFormula("Puff", 96, [](Vec2 point) {
+            const auto reach = [](Vec2 from) {
+                return glm::length(from) / (0.84f + 0.15f * std::abs(std::sin(3.5f * std::atan2(from.x, -from.y))));
+            };
+            const float shade = InverseLerp(0.9f, 1.02f, reach(point - Vec2{-0.14f, 0.22f}));
+            return Lerp(kWhite, Rgb(0xd9d3ea), shade).WithAlpha(InverseLerp(0.99f, 0.93f, reach(point)));
         });
     });
 }
@@ -74,11 +77,11 @@ ParticleStyle Smoke(float radius, Colors colors, int count = 9) {
     return {.count = count,
             .lifetime = {0.32f, 0.5f},
             .sprite = PuffSprite(),
-            .angle = {35, 105},
-            .startRadius = {radius * 0.25f},
-            .speed = {radius * 3, radius * 5},
+            .angle = {0, 100},
+            .startRadius = {radius * 0.2f},
+            .speed = {radius * 1.5f, radius * 4.5f},
             .drag = 6,
-            .size = {radius * 0.8f, radius * 1.15f},
+            .size = {radius, radius * 1.35f},
             .growTime = 0.12f,
             .endScale = 0.1f,
             .colors = std::move(colors),
@@ -108,7 +111,7 @@ ParticleStyle Sparks(StockSprite shape, float radius, Colors colors, int count) 
             .speed = {radius * 3.5f, radius * 6},
             .drag = 5,
             .spin = {100, 400},
-            .size = {0.03f + radius * 0.1f, 0.045f + radius * 0.16f},
+            .size = {0.045f + radius * 0.13f, 0.065f + radius * 0.2f},
             .endScale = 0.3f,
             .colors = std::move(colors),
             .fadeTime = 0.25f};
@@ -117,11 +120,11 @@ ParticleStyle Sparks(StockSprite shape, float radius, Colors colors, int count) 
 ParticleStyle Droplets(Colors colors) {
     return {.count = 7,
             .lifetime = {0.25f, 0.36f},
-            .sprite = PuffSprite(),
+            .sprite = GetStockSprite(StockSprite::Disc),
             .angle = {25, 85},
             .speed = {0.4f, 0.7f},
             .gravity = {0, 0, kGravity * 0.7f},
-            .size = {0.035f, 0.06f},
+            .size = {0.045f, 0.075f},
             .endScale = 0.35f,
             .colors = std::move(colors),
             .fadeTime = 0.2f};
@@ -152,7 +155,7 @@ ParticleStyle Twinkles(float radius, Colors colors) {
             .startRadius = {radius * 0.8f, radius},
             .speed = {0.01f},
             .gravity = {0, 0, -0.4f},
-            .size = {0.06f, 0.085f},
+            .size = {0.08f, 0.11f},
             .growTime = 0.3f,
             .endScale = 0.3f,
             .colors = std::move(colors)};
@@ -179,7 +182,7 @@ MeshPtr Paper() {
 }
 
 MeshPtr FlyingCookie() {
-    return SharedMesh("Debris/Cookie", [] { return Cookie(0.5f); });
+    return SharedMesh("Debris/Cookie", [] { return Cookie(0.5f) + Cookie(0.5f).Scaled(1, -1, 1); });
 }
 
 ParticleStyle Hearts() {
@@ -203,17 +206,23 @@ void AddFireball(EffectMaker& maker, float radius) {
 
 void AddHit(EffectMaker& maker, Color color, StockSprite bits) {
     maker.Upright(kChestHeight)
-        .Add(Flash(0.13f, Lighter(color, 0.6f), StockSprite::Sparkle))
+        .Add(Flash(0.18f, Lighter(color, 0.6f), StockSprite::Sparkle))
         .Add(Sparks(bits, 0.12f, {color, Lighter(color, 0.6f)}, 4));
 }
 
 /// The puddle of glue that a slowed rozed wades in.
 void AddGluePuddle(SceneObject& root) {
     AddToy(root, "GluePuddle", [] {
-        const Shape blob = Bump(13, 8, 5).At(0, 0, -35);
-        const Shape puddle =
-            Spike(41, 7, 8).Smoothed() + blob.Around(3) + blob.Scaled(0.8f).At(0, 0, -9).Turned(0, 55, 0).Around(3);
-        return puddle.Gradient(Rgb(0x58c21a), Lighter(kLime, 0.4f)).Glowing(0.35f).Shiny().At(0, 2.5f, 0).Standing();
+        std::vector<Vec2> splash = CircleOutline(43, 30);
+        for (Vec2& point : splash) {
+            const float angle = std::atan2(point.y, point.x);
+            point *= 1 + 0.13f * std::sin(5 * angle) + 0.07f * std::sin(2 * angle);
+        }
+        const Shape puddle = Flat(Polygon(splash));
+        return (puddle.Painted(Rgb(0x3d9a14)) + puddle.Scaled(0.88f).Painted(Rgb(0xd2ff5c)).At(0, 0.6f, 0))
+            .Glowing(0.7f)
+            .At(0, kDecalHeight / kUnit, 0)
+            .Standing();
     });
 }
 
@@ -231,10 +240,7 @@ float BuildEffect(SceneObject& root, Effect effect, Color tint) {
             maker.Upright(0.08f).Add(Smoke(0.12f, pinks, 8)).Add(Sparks(Star, 0.17f, {kLemon, kSnow}, 3));
             break;
         case Effect::LargePinkPoof:
-            maker.Upright(0.1f)
-                .Add(Smoke(0.22f, pinks, 13))
-                .Add(Sparks(Star, 0.3f, {kLemon, kSnow}, 7))
-                .Shockwave(kPink, 0.36f, 0.35f);
+            maker.Upright(0.1f).Add(Smoke(0.22f, pinks, 13)).Add(Sparks(Star, 0.3f, {kLemon, kSnow}, 7));
             break;
         case Effect::PunchPoof:
             maker.Upright(kChestHeight)

@@ -8,8 +8,8 @@ using namespace toys;
 
 namespace {
 
-constexpr float kUfoHeight = 225;
-constexpr float kUfoSize = 2.5f;
+constexpr float kUfoHeight = 260;
+constexpr float kUfoSize = 2.1f;
 constexpr float kSpiderSize = 2.6f;
 constexpr float kSpiderStepHz = 3.5f;
 constexpr float kArrivalSeconds = 0.4f;
@@ -23,6 +23,7 @@ Shape TractorBeam() {
 
 void AddFunnel(SceneObject& stand, Vec3 size) {
     SceneObject& funnel = AddToy(stand, "Funnel", Funnel);
+    funnel.Get<MeshRenderer>().blend = Blend::Transparent;
     funnel.SetLocalScale(size);
     AddSpin(funnel, 760);
 }

@@ -65,6 +65,8 @@ void RegisterPortrait(const std::string& path, std::function<Mesh()> model, floa
         ModelSpriteStyle style;
         style.rotation = Euler({-down, 0, 0}) * Euler({0, round, 0});
         style.outlineWidth = 0.03f;
+        style.lighting.skyAmbient = {0.8f, 0.8f, 0.84f};
+        style.lighting.groundAmbient = {0.62f, 0.58f, 0.6f};
         return ModelSprite(path, model, style);
     });
 }

@@ -15,7 +15,7 @@ constexpr Color kBeamColor = Rgb(0xffd83a);
 SceneObject& AddLook(SceneObject& tiltBase, TowerType type, int level, bool isPowered) {
     const ShotLook look = ShotLookOf(type);
     const int shapeLevel = look.changesWithLevel ? level : 1;
-    const float size = (0.88f + 0.12f * static_cast<float>(level)) * (isPowered ? 1.2f : 1);
+    const float size = (1 + 0.12f * static_cast<float>(level)) * (isPowered ? 1.2f : 1);
 
     SceneObject& holder = tiltBase.AddChild(isPowered ? "Powered" : "Plain");
     holder.SetLocalRotation(Euler({0, 0, 90}) * Euler({-90, 0, 0}));
@@ -33,8 +33,8 @@ SceneObject& AddLook(SceneObject& tiltBase, TowerType type, int level, bool isPo
                    .endColor = trailColor.WithAlpha(0),
                    .sprite = GetStockSprite(StockSprite::Streak)};
     if (isPowered) {
-        shot.Get<MeshRenderer>().flash = kSpark.WithAlpha(0.55f);
-        AddGlow(holder, kSpark, 0.2f);
+        shot.Get<MeshRenderer>().flash = Lighter(kSpark, 0.5f).WithAlpha(0.8f);
+        AddGlow(holder, kSpark.WithAlpha(0.7f), 0.18f);
         holder.SetActive(false);
     }
     return holder;

@@ -8,10 +8,10 @@ using namespace toys;
 
 namespace {
 
-constexpr float kBodyHeight = kRozedRadius + 4;
+constexpr float kBodyHeight = kRozedRadius + 1;
 constexpr float kHeadroom = 92;
-constexpr float kHop = 6;
-constexpr float kStride = 13;
+constexpr float kHop = 4;
+constexpr float kStride = 9;
 constexpr float kSway = 9;     // degrees
 constexpr float kGlance = 42;  // degrees
 
@@ -37,7 +37,7 @@ void Waddle(const Limbs& limbs, float steps) {
     float side = 1;
     for (SceneObject* foot : limbs.feet) {
         const float lift = std::max(0.f, side * std::cos(kPi * steps));
-        foot->SetLocalPosition(Vec3{side * 15, 7 * lift, -7 - side * kStride * sway} * kUnit);
+        foot->SetLocalPosition(Vec3{side * 15, 7 * lift, -5 - side * kStride * sway} * kUnit);
         side = -side;
     }
 }

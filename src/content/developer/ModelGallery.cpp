@@ -2,6 +2,7 @@
 
 #include "content/art/Effects.h"
 #include "content/art/GiantModels.h"
+#include "content/art/Icons.h"
 #include "content/art/ModelKit.h"
 #include "content/art/ProjectileModels.h"
 #include "content/art/PropModels.h"
@@ -12,11 +13,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
+#include "engine/widgets/SpriteFiles.h"
 
 namespace {
 
 constexpr int kColumns = 22;
-constexpr int kRows = 12;
+constexpr int kRows = 13;
 constexpr Vec2 kCell{0.32f, 0.37f};
 constexpr float kCameraPitch = -32.713f;
 constexpr float kCameraDistance = 10;
@@ -64,7 +66,7 @@ void AddStage(SceneObject& root) {
     eye.SetLocalPosition(-kCameraDistance * eye.Forward());
     auto& camera = eye.Add<Camera>();
     camera.orthographic = true;
-    camera.orthographicSize = kRows * kCell.y * 0.44f;
+    camera.orthographicSize = kRows * kCell.y * 0.46f;
     camera.background = Camera::Background::Color;
     camera.backgroundColor = Rgb(0x8fc45f);
 
@@ -135,6 +137,19 @@ void ShowProps(Shelf& shelf) {
     BuildDoorModel(shelf.Next(), DoodadType::eSpawnSpot_DefaultDoor).leaf->SetActive(false);
 }
 
+void ShowPortraits(Shelf& shelf) {
+    for (const TowerType type : AllOf<TowerType>()) {
+        if (type == TowerType::numTypes) continue;
+        SceneObject& place = shelf.Next().AddChild("Portrait");
+        place.SetLocalPosition({0, 0, -0.1f});
+        auto& picture = place.Add<SpriteRenderer>();
+        picture.sprite = FindSprite(TowerIconPath(type));
+        picture.size = Vec2{kCell.x * 0.9f};
+        picture.billboard = true;
+    }
+    shelf.NewRow();
+}
+
 void ShowEffects(Shelf& shelf) {
     for (int index = 0; index <= ToInt(Effect::FuseSpark); ++index) {
         const auto effect = static_cast<Effect>(index);
@@ -149,7 +164,7 @@ void ShowEffects(Shelf& shelf) {
 void BuildGallery(SceneObject& root) {
     AddStage(root);
     Shelf shelf(root);
-    for (const auto show : {ShowRoruze, ShowTowers, ShowShots, ShowProps, ShowEffects}) show(shelf);
+    for (const auto show : {ShowRoruze, ShowTowers, ShowShots, ShowProps, ShowPortraits, ShowEffects}) show(shelf);
     for (const auto build : {BuildGiantSpiderModel, BuildTornadoModel, BuildGiantUfoModel}) build(shelf.Next(3));
 }
 

@@ -4,12 +4,12 @@ namespace toys {
 
 Shape Saucer(Color lights) {
     const Shape hull =
-        Banded({{0, -12}, {41, -3, kIron}, {42, 1, kViolet}, {20, 10, kSilver}, {18, 13, kViolet}}, 12).Shiny();
-    const Shape cockpit = Lathe({{18, 12}, {15, 23}, {8, 29}, {0, 31}}, 9, 180)
-                              .Gradient(kTeal, Lighter(kSpark, 0.5f))
-                              .Glowing(0.3f)
-                              .Shiny();
-    const Shape lamp = Spike(5.5f, 6, 5).Painted(lights).Glowing().At(0, 4.5f, -31);
+        Banded({{0, -12}, {44, -3, kIron}, {41, 3, kViolet}, {21, 10, Rgb(0x9fb0cf)}, {18, 13, kViolet}}, 14)
+            .Shiny(0.35f);
+    const Shape cockpit =
+        Lathe({{18, 12}, {15, 23}, {8, 29}, {0, 31}}, 9, 180).Gradient(kTeal, kSpark).Glowing(0.3f).Shiny();
+    const Shape lamp =
+        Spike(6, 5, 7).Gradient(lights, Lighter(lights, 0.7f)).Glowing().Turned(-19, 0, 0).At(0, 6.6f, -31);
     return hull + cockpit + lamp.Around(6);
 }
 
@@ -44,7 +44,7 @@ Shape FanNeedle() {
 }
 
 Shape SpiderBody() {
-    const Color shell = Rgb(0x4b2f7d);
+    const Color shell = Rgb(0x6a3fb5);
     const Shape belly = Sphere(23, 8, 5).Gradient(kInk, shell).Shiny(0.6f).At(0, 31, 14);
     const Shape mark = Flat(Polygon({{-8, 9}, {8, 9}, {2, 0}, {8, -9}, {-8, -9}, {-2, 0}}))
                            .Painted(kOrange)
@@ -56,26 +56,28 @@ Shape SpiderBody() {
 }
 
 Shape SpiderLegs(int set) {
-    const Shape leg = Tube({{10, 24, 0}, {31, 39, 0}, {47, 0, 0}}, 4.6f, 2.4f, 3).Gradient(kOrange, kInk);
+    const Shape leg = Tube({{10, 24, 0}, {31, 39, 0}, {47, 0, 0}}, 4.6f, 2.4f, 3).Gradient(kOrange, Rgb(0x4b2f7d));
     const Shape legs =
         leg.Turned(0, 50, 0) + leg.Turned(0, -17, 0) + (leg.Turned(0, 17, 0) + leg.Turned(0, -50, 0)).Scaled(-1, 1, 1);
     return set == 0 ? legs : legs.Scaled(-1, 1, 1);
 }
 
 Shape Funnel() {
-    constexpr int kSteps = 11;
+    constexpr int kSteps = 14;
     constexpr int kRibbons = 3;
-    const auto pointAt = [](int step, float lift) {
+    constexpr float kWidth = 9;
+    const auto pointAt = [](int step, float edge) {
         const float rise = static_cast<float>(step) / kSteps;
-        const float radius = 12 + 44 * rise * std::sqrt(rise);
-        const float angle = Radians(430 * rise);
-        return Vec3(radius * std::cos(angle), 92 * rise + lift * std::sin(kPi * rise), radius * std::sin(angle));
+        const float reach = edge * kWidth * std::sin(kPi * rise * rise);
+        const float radius = 14 + 42 * rise * std::sqrt(rise) + 0.7f * reach;
+        const float angle = Radians(400 * rise);
+        return Vec3(radius * std::cos(angle), 92 * rise + 0.4f * reach, radius * std::sin(angle));
     };
     Shape ribbon;
     for (int step = 0; step < kSteps; ++step) {
-        ribbon += Face({pointAt(step, -5), pointAt(step, 7), pointAt(step + 1, 7), pointAt(step + 1, -5)});
+        ribbon += Face({pointAt(step, -1), pointAt(step, 1), pointAt(step + 1, 1), pointAt(step + 1, -1)});
     }
-    return ribbon.TwoSided().Around(kRibbons).Gradient(Rgb(0x9fd4f0), kSnow).Glowing(0.65f);
+    return ribbon.TwoSided().Around(kRibbons).Gradient(Rgb(0x5fb4ea).WithAlpha(0.95f), kSnow.WithAlpha(0.8f)).Glowing();
 }
 
 }  // namespace toys

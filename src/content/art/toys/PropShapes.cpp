@@ -10,7 +10,8 @@ constexpr float kJarLean = 20;
 constexpr float kDoorLean = 24;
 constexpr float kDoorHalfWidth = 27;
 constexpr float kDoorShoulder = 50;
-constexpr float kPresentTop = 36;
+constexpr float kPresentTop = 45;
+constexpr float kPresentTurn = -18;
 
 struct DoorLook {
     Color frame;
@@ -56,25 +57,26 @@ Shape StandingSweater() {
 /// An open gift box with its contents sticking out.
 Shape Present(Color paper, Color ribbon, const Shape& contents) {
     const Shape walls = Banded({{42, 0},
-                                {42, 27, Darker(paper, 0.1f)},
-                                {47, 27, paper},
-                                {47, kPresentTop, paper},
-                                {39, kPresentTop, Lighter(paper, 0.3f)},
-                                {0, kPresentTop - 8, Darker(paper, 0.5f)}},
+                                {42, 34, paper},
+                                {47, 34, paper},
+                                {47, kPresentTop, Lighter(paper, 0.12f)},
+                                {40, kPresentTop, paper},
+                                {0, kPresentTop - 6, Lighter(paper, 0.72f)}},
                                4)
                             .Turned(0, 45, 0)
                             .Faceted();
-    const Shape strap = Face({{-6, 0, -30.2f}, {-6, 27, -30.2f}, {6, 27, -30.2f}, {6, 0, -30.2f}}) +
-                        Box({12, 10, 7}).At(0, 31.8f, -30.4f);
-    const Shape loop = Puffed({{-11, 0}, {8, 10}, {12, 0}, {8, -9}}, 10, 1).At(12, 0, 0);
-    const Shape bow = (loop.Mirrored() + Forward(Spike(5.5f, 7))).Turned(35, 0, 0).At(0, 30, -37);
-    return walls + (strap.Around(4) + bow).Painted(ribbon).Shiny(0.5f) + contents.At(0, kPresentTop - 6, 2);
+    const Shape strap = Face({{-7, 0, -30.2f}, {-7, 34, -30.2f}, {7, 34, -30.2f}, {7, 0, -30.2f}}) +
+                        Box({14, 12, 6.5f}).At(0, 39.8f, -30.8f);
+    const Shape loop = Puffed({{-12, 0}, {9, 12}, {14, 0}, {9, -11}}, 11, 1).At(13, 0, 0);
+    const Shape bow = (loop.Mirrored() + Forward(Spike(6.5f, 8))).Turned(35, 0, 0).At(0, 33, -38);
+    const Shape box = walls.Glowing(0.2f) + (strap.Around(4) + bow).Painted(ribbon).Glowing(0.2f).Shiny(0.4f);
+    return box.Turned(0, kPresentTurn, 0) + contents.At(0, kPresentTop - 3, 4);
 }
 
 Shape TowerPresent(TowerType type, Color paper, Color ribbon) {
     const bool showsItsSide = type == TowerType::Blaster || type == TowerType::Glue || type == TowerType::Flashlight;
     return Present(paper, ribbon,
-                   TowerFigure(type, 1).At(0, -20, 0).Scaled(0.7f).Turned(0, showsItsSide ? 62.f : 0.f, 0));
+                   TowerFigure(type, 1).At(0, -20, 0).Scaled(0.66f).Turned(0, showsItsSide ? 62.f : 0.f, 0));
 }
 
 /// Three of something flat, fanned out on edge.
@@ -86,13 +88,13 @@ Shape Fanned(const Shape& flat) {
 Shape Plate(float radius) {
     const Color glaze = Rgb(0x4f9fe8);
     return Banded({{70, 0},
-                   {100, 16, kSteel},
-                   {93, 17, kSnow},
-                   {84, 14, glaze},
-                   {68, 9, kSnow},
-                   {60, 4, Rgb(0xd5e2f0)},
-                   {0, 4, kSnow}},
-                  14)
+                   {100, 21, kSteel},
+                   {93, 22, kSnow},
+                   {84, 19, glaze},
+                   {68, 14, kSnow},
+                   {60, 9, Rgb(0xb9c9de)},
+                   {0, 9, Rgb(0xe6ebf2)}},
+                  18)
         .Scaled(radius / 100, 0.45f, radius / 100)
         .Shiny(0.5f);
 }
@@ -100,19 +102,19 @@ Shape Plate(float radius) {
 Shape Crumbs(float spread) {
     Shape crumbs;
     for (const Vec2 place : {Vec2(-0.5f, 0.3f), Vec2(0.6f, -0.2f), Vec2(0.1f, 0.7f), Vec2(-0.2f, -0.6f)}) {
-        crumbs += Spike(4, 4).Painted(kDough).At(place.x * spread, 2, place.y * spread);
+        crumbs += Spike(4, 4).Painted(kDough).At(place.x * spread, 4, place.y * spread);
     }
     return crumbs;
 }
 
 Shape CakeStand() {
     const Shape stem = Lathe({{25, 0}, {9, 9}, {8, 26}, {20, 34}}, 8).Painted(kSilver).Shiny();
-    return stem + (Plate(42) + Cookie(15).At(-7, 4, 4) + Cookie(15).Turned(0, 40, -18).At(9, 9, -3)).At(0, 33, 0);
+    return stem + (Plate(42) + Cookie(15).At(-7, 6, 4) + Cookie(15).Turned(0, 40, -18).At(9, 11, -3)).At(0, 33, 0);
 }
 
 Shape SmashedPig() {
     const Shape half = Bump(24, 20, 7).Jittered(3).Faceted().Painted(kPink);
-    const Shape bowl = (half + half.InsideOut().Painted(kWine)).Scaled(1, -1, 1).At(0, 20, 0);
+    const Shape bowl = (half + half.InsideOut().Painted(kRose)).Scaled(1, -1, 1).At(0, 20, 0);
     const Shape shard = Puffed({{-9, -6}, {1, 11}, {10, -4}}, 7, 1).Painted(kPink);
     const Shape ear = Spike(8, 15, 3).Painted(kRose);
     return bowl.Turned(-14, 0, 14).At(-10, 0, 12) + half.Scaled(0.8f).At(20, 0, -10) +
@@ -148,13 +150,13 @@ Shape JarGlass() {
 }
 
 Shape JarCookie() {
-    return Cookie(14.5f).Glowing(0.3f);
+    return Cookie(13.5f).Glowing(0.3f);
 }
 
 std::vector<CookiePlace> JarCookiePlaces() {
     // They stand on edge in rows and face the camera, so that each can be counted.
-    constexpr Vec3 kPlaces[] = {{-22, 17, -19}, {0, 14, -29}, {22, 17, -19},  {-29, 37, -6}, {-11, 37, -23},
-                                {11, 37, -21},  {29, 37, -6}, {-20, 58, -10}, {20, 58, -10}, {0, 60, -18}};
+    constexpr Vec3 kPlaces[] = {{-23, 16, -18}, {0, 13, -29}, {23, 16, -18}, {-31, 34, -3}, {-12, 36, -24},
+                                {12, 36, -24},  {31, 34, -3}, {-23, 57, -8}, {23, 57, -8},  {0, 59, -20}};
     std::vector<CookiePlace> places;
     for (const Vec3 place : kPlaces) {
         places.push_back({Euler({kJarLean, 0, 0}) * place + Vec3(0, 8, -10), {-48, -place.x * 0.6f, 0}});

@@ -36,7 +36,7 @@ Shape Fur(Color fur) {
         }
     }
     coat += OnBall(Forward(Spike(7, 15, 3)), kRozedRadius - 3, 0, 66);
-    return coat.Gradient(Darker(fur, 0.28f), Lighter(fur, 0.22f));
+    return coat.Gradient(Darker(fur, 0.2f), Lighter(fur, 0.15f)).Glowing(0.25f);
 }
 
 /// A wide grin, in strips narrow enough to follow the ball.
@@ -126,7 +126,7 @@ Shape RozedBody(Zi2Tileset tileset, RozedType type) {
 }
 
 Shape RozedFoot() {
-    return Bump(10, 10, 5).Scaled(1, 1, 1.45f);
+    return Bump(11, 12, 5).Scaled(1, 1, 1.45f);
 }
 
 Shape WholeRozed(Zi2Tileset tileset, RozedType type) {

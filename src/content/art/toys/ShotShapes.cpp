@@ -15,7 +15,8 @@ Shape Comet(float radius, float length, Color head, Color tail) {
 
 ShotLook ShotLookOf(TowerType type) {
     switch (type) {
-        case TowerType::Glue: return {[](int) { return Comet(12, 22, kLime, kLeaf).Glowing(0.4f).Shiny(); }, kLime};
+        case TowerType::Glue:
+            return {[](int) { return Comet(13, 22, Lighter(kLime, 0.5f), kLime).Glowing(0.6f).Shiny(); }, kLime};
         case TowerType::Boomerang: return {[](int level) { return Boomerang(level).Scaled(0.7f); }, kCream, 1000, true};
         case TowerType::Shuriken: return {[](int) { return Shuriken(1).Scaled(0.5f).Glowing(0.3f); }, kSnow, 1300};
         case TowerType::Crossbow: return {[](int) { return CrossbowBolt().Glowing(0.3f); }, kCream};

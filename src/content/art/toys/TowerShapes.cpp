@@ -15,8 +15,8 @@ Color MetalOf(int level) {
 
 /// Higher levels are a little larger, as well as having more parts.
 TowerTop Grown(const TowerTop& top, int level) {
-    const float size = 0.92f + 0.07f * static_cast<float>(level);
-    const auto grow = [&](const Shape& shape) { return shape.At(0, -kBaseTop, 0).Scaled(size).At(0, kBaseTop, 0); };
+    const float size = 1.06f + 0.05f * static_cast<float>(level);
+    const auto grow = [&](const Shape& shape) { return shape.Scaled(size).At(0, kBaseTop * (1 - size) - 3, 0); };
     return {grow(top.head), grow(top.loadedShot)};
 }
 
@@ -72,15 +72,11 @@ TowerTop Glue(int level) {
 }
 
 TowerTop BoomerangThrower(int level) {
-    Shape drum = Banded({{25, kBaseTop},
-                         {21, 24, kDarkWood},
-                         {21, 30, kTeal},
-                         {24, 42, kDarkWood},
-                         {20, 44, kWood},
-                         {0, 44, Darker(kTeal)}});
+    Shape drum = Banded(
+        {{21, kBaseTop}, {14, 24, kDarkWood}, {14, 30, kTeal}, {18, 44, kDarkWood}, {0, 44, Darker(kTeal, 0.5f)}});
     const Shape feather = Puffed({{0, -14}, {-7, 5}, {0, 18}, {7, 5}}, 6, 1).Gradient(kSnow, kTeal).At(0, 16, 0);
-    if (level >= 2) drum += feather.Turned(35, 0, -24).At(8, 36, 20).Mirrored();
-    if (level >= 3) drum += feather.Scaled(1.3f).Turned(30, 0, 0).At(0, 38, 21);
+    if (level >= 2) drum += feather.Turned(35, 0, -24).At(6, 36, 15).Mirrored();
+    if (level >= 3) drum += feather.Scaled(1.3f).Turned(30, 0, 0).At(0, 38, 16);
     return {drum, Boomerang(level).At(kOnBarrel)};
 }
 
@@ -115,10 +111,10 @@ TowerTop Crossbow(int level) {
         const Shape limb = Tube({{0, 0, -26}, {18, 0, -23}, {33, 0, -13}, {42, 0, 1}}, 6.5f, 3.5f, 4).Painted(color);
         return (limb + Rod({41, 0, 1}, {0, 3, 23}, 1.6f, 3).Painted(kCream).Glowing(0.5f)).Mirrored();
     };
-    Shape head = Box({14, 12, 72}, 3).Painted(kDarkWood).At(0, -5, 4) + bow(level == 1 ? kWood : kCherry);
+    Shape head = Box({14, 12, 72}, 3).Painted(kWood).At(0, -5, 4) + bow(level == 1 ? kTeal : kCherry);
     if (level >= 2) head += Spike(6, 16).Painted(MetalOf(level)).Shiny().Aimed({0.5f, 0, 1}).At(40, 0, -2).Mirrored();
     if (level >= 3) head += bow(kGold).Scaled(0.78f).At(0, -6, -15);
-    return {Post(kWood, 42) + head.At(kOnBarrel), CrossbowBolt().At(0, kBarrelHeight + 6, -8)};
+    return {Post(kDarkWood, 42) + head.At(kOnBarrel), CrossbowBolt().At(0, kBarrelHeight + 6, -8)};
 }
 
 Shape Rainbow() {
@@ -139,14 +135,14 @@ TowerTop PotOGold(int level) {
         Lathe({{18, kBaseTop}, {32, 25}, {32, 39}, {25, 49}, {31, 54}, {25, 57}}, 10, 70).Painted(iron).Shiny(0.7f);
     pot += Bump(26, 11 + 3 * static_cast<float>(level), 8)
                .Faceted()
-               .Painted(kGold)
+               .Painted(Rgb(0xf7b512))
                .Mottled(0.12f)
-               .Glowing(0.35f)
-               .Shiny()
+               .Glowing(0.3f)
                .At(0, 54, 0);
-    pot += Coin(9).Turned(-35, 0, 20).At(-9, 64, -11) + Coin(9).Turned(-10, 0, -30).At(12, 65, -2);
+    pot += (Coin(9).Turned(-35, 0, 20).At(-10, 66, -11) + Coin(9).Turned(-20, 0, -30).At(13, 68, -2))
+               .Tinted(Rgb(0xfff6d8));
     if (level >= 2) pot += Clover(15).Turned(14, 0, 0).At(0, 36, -35);
-    if (level >= 3) pot += Rainbow().Turned(30, 0, 0).At(0, 56, 10);
+    if (level >= 3) pot += Rainbow().Scaled(0.9f).Turned(30, 0, 0).At(0, 56, 8);
     return {pot};
 }
 
@@ -158,12 +154,15 @@ TowerTop JackOBlaster(int level) {
     };
     Shape pumpkin = Sphere(kRadius, 14, 5).Warped(ribbed).Faceted().Gradient(Rgb(0xe2590c), Rgb(0xff9a24));
     const Shape eye = Polygon({{-8, -6}, {-5, 2}, {8, 7}, {6, -6}});
-    const Shape carved = eye.Scaled(1.35f).Painted(Rgb(0x5c1d04)) + eye.Painted(kLemon).Glowing().At(0, 0, -0.6f);
-    pumpkin += OnBall(carved, kRadius + 0.5f, 27, 33).Mirrored();
+    const Shape carved =
+        eye.Scaled(1.3f).Painted(Rgb(0x4a1503)) + eye.Scaled(0.7f).Painted(Rgb(0xfff58a)).Glowing().At(0, 0, -0.6f);
+    pumpkin += OnBall(carved, kRadius + 0.5f, 25, 42).Mirrored();
     const float bore = 9 + static_cast<float>(level);
     const Color metal = level == 1 ? kIron : MetalOf(level);
-    pumpkin += Forward(Banded({{bore, 24}, {bore + 3, 41, kIron}, {bore - 2, 42, metal}}, 7) +
-                       Disc(bore - 1, 7).Painted(kLemon).Glowing().At(0, 41, 0))
+    pumpkin += Forward(Banded({{bore, 24}, {bore + 3, 41, kIron}, {0, 42, metal}}, 7) +
+                       Disc(bore - 2, 7).Painted(kLemon).Glowing().At(0, 42.4f, 0))
+                   .Scaled(1, 1, 0.92f)
+                   .Turned(10, 0, 0)
                    .At(0, -3, 0);
     const Shape leaf = Sheet({{0, 0}, {8, 9}, {26, 2}, {10, -8}}).Painted(kLeaf);
     if (level >= 2) pumpkin += Flat(leaf).Turned(0, -25, 4).At(2, 31, 3).Mirrored();
@@ -173,20 +172,20 @@ TowerTop JackOBlaster(int level) {
     } else {
         pumpkin += Tube({{0, 27, 0}, {1, 39, 2}, {8, 45, 4}}, 6, 3.5f, 5).Painted(Darker(kLeaf));
     }
-    return {pumpkin.Scaled(1.08f, 0.92f, 1).At(0, 39, 3)};
+    return {pumpkin.Scaled(1.02f, 0.92f, 0.96f).At(0, 39, 3)};
 }
 
 TowerTop PunchingGlove(int level) {
-    Shape box = Box({38, 44, 30}, 4).Painted(kViolet).At(0, 36, 22) +
-                Flat(Polygon(StarOutline(13, 6))).Painted(kLemon).Glowing(0.3f).At(0, 58.4f, 22);
-    box += Forward(Lathe({{6, 0}, {12, 4}, {6, 8}, {12, 12}, {6, 16}, {12, 20}, {0, 24}}, 6))
-               .Painted(kSteel)
-               .Shiny()
-               .At(0, kBarrelHeight - 4, 9);
+    Shape box = Box({36, 44, 24}, 4).Painted(kViolet).At(0, 36, 24) +
+                Flat(Polygon(StarOutline(11, 5))).Painted(kLemon).Glowing(0.3f).At(0, 58.4f, 24);
+    const Shape spring = Banded(
+        {{4, 0}, {12, 4, kInk}, {4, 8, kSilver}, {12, 12, kInk}, {4, 16, kSilver}, {12, 20, kInk}, {0, 25, kSilver}},
+        6);
+    box += Forward(spring).Shiny().At(0, kBarrelHeight - 4, 13);
     if (level >= 2)
         box += Banded({{12, 0}, {12, 7, MetalOf(level)}, {0, 10, MetalOf(level)}}, 6)
                    .Aimed({1, 0, 0})
-                   .At(19, 42, 22)
+                   .At(18, 42, 24)
                    .Mirrored();
     Shape glove = Glove();
     if (level >= 3) glove += Spike(4.5f, 11).Painted(kGold).Aimed({0, 1, -0.7f}).At(-9, 12, -14).Repeated(3, {9, 0, 0});
@@ -198,7 +197,7 @@ TowerTop PiggyBank(int level) {
     pig += OnBall(PigSnout(), 29, 0, 4) + OnBall(Forward(Spike(3.8f, 2, 5)).Painted(kInk), 29.5f, 25, 30).Mirrored();
     pig += Spike(9, 16, 3).Painted(kRose).Aimed({0.7f, 1, -0.3f}).At(14, 18, -10).Mirrored();
     pig += Lathe({{6, -28}, {8, -14}}, 5).Painted(kRose).At(14, 0, -15).Repeated(2, {0, 0, 30}).Mirrored();
-    pig += Tube({{0, 6, 30}, {4, 12, 39}, {-3, 18, 37}}, 3, 2, 3).Painted(kRose);
+    pig += Tube(ArcPath(5, -120, 150, 4), 2.6f, 2, 3).Painted(kRose).Turned(0, 70, 0).At(0, 10, 34);
     pig += Box({5, 3, 20}).Painted(kInk).At(0, 24.5f, 6);
     const Shape coin = Coin(11).At(0, -1.7f, 0);
     pig += level >= 3 ? Crown(12).Turned(-12, 0, 0).At(0, 23, -5)
@@ -220,7 +219,7 @@ TowerTop Battery() {
                                {0, 84, kGold}},
                               12);
     const Shape bolt = Extrusion(BoltOutline(42), 7).Painted(kLemon).Glowing(0.7f).At(0, 42, -25);
-    return {(cell.Shiny(0.7f) + bolt).At(0, -kBaseTop, 0).Turned(10, 0, 0).At(0, kBaseTop - 3, -4)};
+    return {(cell.Shiny(0.7f) + bolt).At(0, -kBaseTop, 0).Scaled(1.1f).Turned(18, 0, 0).At(0, kBaseTop - 4, -7)};
 }
 
 TowerTop HeartBomb() {
@@ -230,21 +229,26 @@ TowerTop HeartBomb() {
     return {(heart + cap + fuse).Turned(32, 0, 0).At(0, 42, 0)};
 }
 
-TowerTop OilCan() {
-    const Shape can =
-        Banded({{30, kBaseTop}, {30, 20, kIron}, {29, 40, kCherry}, {11, 56, kCherry}, {11, 63, kGold}, {0, 65, kGold}},
-               10)
-            .Shiny();
-    const Shape spout = Tube({{0, 58, 0}, {-14, 76, -3}, {-38, 83, -8}}, 6, 3, 5).Painted(kGold).Shiny();
-    const Shape handle = Tube(ArcPath(14, -80, 110, 4), 3.5f, 3.5f, 4).Painted(kIron).At(28, 42, 0);
-    const Shape drop = Lathe({{0, -10}, {8, -6}, {7, 2}, {0, 13}}, 6, 180).Painted(kInk).Shiny();
-    const Shape badge =
-        Polygon(CircleOutline(12, 8)).Painted(kLemon).At(0, 32, -30.5f) + drop.Scaled(0.7f, 0.7f, 0.2f).At(0, 31, -31);
-    return {can + spout + handle + badge + drop.At(-40, 66, -8)};
+TowerTop OilDrum() {
+    const Color oil = Rgb(0x1c1428);
+    const Shape drum = Banded({{29, 0},
+                               {29, 6, kWine},
+                               {27, 15, kCherry},
+                               {27, 45, kLemon},
+                               {27, 54, kCherry},
+                               {29, 60, kWine},
+                               {25, 61, kCherry},
+                               {0, 57, oil}},
+                              12);
+    const Shape drop = Lathe({{0, -10}, {8, -6}, {7, 2}, {0, 14}}, 6, 180).Painted(oil);
+    const Shape gusher = Lathe({{13, 58}, {5, 67}, {6, 76}, {14, 84}, {9, 92}, {0, 93}}, 7, 180).Painted(oil);
+    const Shape spray = drop.Scaled(0.62f).Turned(0, 0, 50).At(24, 80, 0).Mirrored();
+    const Shape whole = drum + drop.Scaled(1.15f, 1.05f, 0.3f).At(0, 28, -27.5f) + gusher + spray;
+    return {whole.Shiny().Turned(14, 0, 0).At(0, kBaseTop - 4, -5)};
 }
 
 TowerTop ToySpider() {
-    return {(SpiderBody() + SpiderLegs(0) + SpiderLegs(1)).Scaled(0.92f).At(0, kBaseTop, 0)};
+    return {(SpiderBody() + SpiderLegs(0) + SpiderLegs(1)).At(0, kBaseTop - 2, 0)};
 }
 
 }  // namespace
@@ -257,8 +261,8 @@ bool HasLevels(TowerType type) {
 Shape TowerBase(int level) {
     const Color metal = MetalOf(level);
     Shape base = Banded(
-        {{43, 0}, {42, 8, Darker(metal, 0.22f)}, {36, kBaseTop + 1, metal}, {0, kBaseTop, Darker(metal, 0.3f)}}, 12);
-    const Shape stud = Spike(7, 11).Painted(Lighter(metal, 0.35f)).Aimed({0, 1, -0.8f}).At(0, 8, -38);
+        {{42, 0}, {41, 8, Darker(metal, 0.22f)}, {33, kBaseTop + 1, metal}, {0, kBaseTop, Darker(metal, 0.5f)}}, 12);
+    const Shape stud = Spike(7, 11).Painted(Lighter(metal, 0.35f)).Aimed({0, 1, -0.8f}).At(0, 8, -36);
     if (level >= 2) base += stud.Turned(0, 45, 0).Around(level == 2 ? 4 : 8);
     return base.Shiny(0.7f);
 }
@@ -277,7 +281,7 @@ TowerTop TowerTopOf(TowerType type, int level) {
         case TowerType::PunchingGlove: return Grown(PunchingGlove(level), level);
         case TowerType::Battery: return Battery();
         case TowerType::HeartBomb: return HeartBomb();
-        case TowerType::Oil: return OilCan();
+        case TowerType::Oil: return OilDrum();
         case TowerType::Spider: return ToySpider();
         case TowerType::Whirlwind: return {FanHousing()};
         default: return {};
@@ -292,13 +296,13 @@ Shape TowerFigure(TowerType type, int level) {
 }
 
 Shape Boomerang(int level) {
-    const Color stripe = level == 1 ? kCream : kTeal;
-    const Shape arm = Extrusion({{-10, -6}, {10, -6}, {9, 26}, {-9, 26}}, 8).Painted(kOrange) +
-                      Extrusion({{-9, 26}, {9, 26}, {8.5f, 34}, {-8.5f, 34}}, 8).Painted(stripe) +
-                      Extrusion({{-8.5f, 34}, {8.5f, 34}, {7, 44}, {0, 48}, {-7, 44}}, 8).Painted(kCherry);
-    const Shape elbow = Extrusion(CircleOutline(12, 8), 9).Painted(level == 1 ? kOrange : MetalOf(level));
-    if (level >= 3) return Flat(arm.Scaled(0.9f).Around(3, {0, 0, 1}) + elbow);
-    return Flat((arm.Turned(0, 0, 52).Mirrored() + elbow).At(0, -16, 0));
+    const Color stripe = level == 1 ? kSnow : kTeal;
+    const Shape arm = Extrusion({{-9, -4}, {9, -4}, {7, 27}, {-7, 27}}, 7).Painted(Rgb(0xffae2b)) +
+                      Extrusion({{-7, 27}, {7, 27}, {7.5f, 34}, {-7.5f, 34}}, 7).Painted(stripe) +
+                      Extrusion({{-7.5f, 34}, {7.5f, 34}, {7.5f, 47}, {0, 53}, {-7.5f, 47}}, 7).Painted(kCherry);
+    const Shape elbow = Extrusion(CircleOutline(10.5f, 8), 8).Painted(level == 1 ? Rgb(0xffae2b) : kCherry);
+    if (level >= 3) return Flat(arm.Scaled(0.78f).Around(3, {0, 0, 1}) + elbow);
+    return Flat((arm.Turned(0, 0, 48).Mirrored() + elbow).At(0, -20, 0));
 }
 
 Shape Shuriken(int level) {

@@ -84,15 +84,18 @@ Shape Eye(float radius, Color white) {
 }
 
 Shape Coin(float radius) {
-    const Shape coin = Banded({{10, 0}, {10, 3.5f, Darker(kGold, 0.15f)}, {0, 3.5f, kGold}}, 7);
-    return (coin + Disc(6, 7).Painted(Lighter(kGold, 0.45f)).At(0, 3.8f, 0)).Scaled(radius / 10).Glowing(0.25f).Shiny();
+    const Shape coin = Banded({{10, 0}, {10, 3.5f, Rgb(0xd9860c)}, {0, 3.5f, Rgb(0xffdb3d)}}, 9);
+    return (coin + Flat(Polygon(StarOutline(6.5f, 3))).Painted(Rgb(0xe8920c)).At(0, 3.8f, 0))
+        .Scaled(radius / 10)
+        .Glowing(0.4f);
 }
 
 Shape Cookie(float radius) {
     const Color chocolate = Rgb(0x50280f);
-    Shape cookie = Lathe({{0, -1.5f}, {10, 0}, {8.4f, 3}, {0, 3.6f}}, 8, 180).Gradient(Darker(kDough, 0.2f), kDough);
-    for (const Vec2 chip : {Vec2(0.5f, 0.5f), Vec2(-5, 2.5f), Vec2(4, 4.6f), Vec2(4.6f, -3.6f), Vec2(-2.6f, -5)}) {
-        cookie += Flat(Polygon(CircleOutline(2, 4))).Painted(chocolate).At(chip.x, 3.75f, chip.y);
+    Shape cookie = Banded({{0, -1.5f}, {10, 0, kDarkWood}, {8.2f, 3, Rgb(0x9a5520)}, {0, 3.6f, kDough}}, 9);
+    for (const Vec2 chip :
+         {Vec2(-4.6f, 0.6f), Vec2(-0.8f, 5), Vec2(1.2f, 0.2f), Vec2(5.2f, -1.4f), Vec2(-1.2f, -4.8f)}) {
+        cookie += Flat(Polygon(CircleOutline(1.6f, 4))).Painted(chocolate).At(chip.x, 3.75f, chip.y);
     }
     return cookie.Scaled(radius / 10);
 }
