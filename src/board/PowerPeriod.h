@@ -13,6 +13,10 @@ public:
     void Start(TowerType type, float seconds);
     /// Counts down on game time. At the end the giant leaves and the power towers begin to charge again.
     void Update();
+    /// For a level that is being left: the whirlwind's sound would outlive it.
+    void Abandon();
+    /// The cloud in which a giant comes and goes.
+    void ShowGiantPoof(Vec3 groundPosition) const;
 
     bool powerTowerIsActive() const { return m_isActive; }
     bool Runs(TowerType type) const { return m_isActive && activePowerTowerType == type; }

@@ -14,6 +14,8 @@ inline constexpr int kLevelsPerWorld = 20;
 inline constexpr int kEditorLevelId = 30;
 inline constexpr int kLevelTableSize = 350;
 inline constexpr std::string_view kGameSceneName = "zi2GameScenePerspective";
+inline constexpr std::string_view kWorldSelectSceneName = "zi2WorldSelectNew";
+inline constexpr std::string_view kLevelSelectSceneName = "zi2LevelSelectNew";
 
 constexpr bool IsWorld(int worldId) {
     return worldId >= 1 && worldId <= WorldCount::numWorlds;

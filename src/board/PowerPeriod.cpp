@@ -1,0 +1,61 @@
+#include "board/PowerPeriod.h"
+
+#include "board/Board.h"
+#include "board/BoardMessages.h"
+#include "core/services/Time2.h"
+#include "core/sound/SoundManager.h"
+#include "platform/Random.h"
+
+namespace {
+
+constexpr float kPoofScale = 1.5f;
+constexpr Vec3 kPoofOffset{0, 0, -0.65f};
+
+}  // namespace
+
+void PowerPeriod::Start(TowerType type, float seconds) {
+    maxActiveTime = seconds;
+    activeTimeRemaining = seconds;
+    activePowerTowerType = type;
+    SetPowerTowerIsActive(true);
+}
+
+void PowerPeriod::Update() {
+    if (!m_isActive) return;
+    activeTimeRemaining -= Time2::deltaTime();
+    if (activeTimeRemaining > 0) return;
+
+    OnDeactivatePowerTower();
+    SetPowerTowerIsActive(false);
+    m_board.gameTilesGroup->Broadcast(kDeactivateAllPowerTowers);
+}
+
+void PowerPeriod::Abandon() {
+    if (m_isActive) SetPowerTowerIsActive(false);
+}
+
+void PowerPeriod::ShowGiantPoof(Vec3 groundPosition) const {
+    SceneObject& poof = m_board.assets.poofWhitePrefab->Instantiate(m_board.Object());
+    poof.SetPosition(groundPosition + kPoofOffset);
+    poof.SetLocalScale(kPoofScale);
+    poof.Rotate({0, 0, platform::RandomFloat(0, 360)});
+}
+
+void PowerPeriod::SetPowerTowerIsActive(bool isActive) {
+    m_isActive = isActive;
+    if (Runs(TowerType::Whirlwind)) {
+        SoundManager::instance().WhirlwindOn();
+    } else {
+        SoundManager::instance().WhirlwindOff();
+    }
+}
+
+void PowerPeriod::OnDeactivatePowerTower() {
+    if (mySpider) {
+        ShowGiantPoof(mySpider->Position());
+        SoundManager::PlayWorldSound(m_board.assets.m_ufoPoofOutSound);
+        mySpider->Destroy();
+        mySpider = nullptr;
+    }
+    if (activePowerTowerType == TowerType::Oil) m_board.gameTilesGroup->Broadcast(kHideOilSprite);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+class Zi2GameManager;
+class Zi2GameTile;
+
+/// Changes the board's shape during play: tiles drop out and in, one after another, while game time is held.
+class LevelPhases {
+public:
+    explicit LevelPhases(Zi2GameManager& game) : m_game(game) {}
+
+    /// Does nothing in the last phase. While the board is still changing, the advance waits its turn.
+    void AdvanceToNextPhase();
+    /// Goes on with the change of a snapshot that was taken before its tiles had dropped.
+    void FinishInterruptedAdvance();
+    /// Lights the tiles that the next phase will change, if `enableShowPhaseHintGlow` is set.
+    void ShowHints() const;
+
+    int m_currentLevelPhase = 0;  // 0 is the starting board
+    bool enableShowPhaseHintGlow = true;
+
+private:
+    Task BlockSavingGameInProgress();
+    Task WaitForBoardToSettle() const;
+    void StartCascade() const;
+    bool MatchesPhase(const Zi2GameTile& tile) const;
+    bool BoardMatchesPhase() const;
+    bool HasPhase(int phase) const;
+
+    Zi2GameManager& m_game;
+    RunningTask m_change;
+    int m_waitingAdvances = 0;
+};
