@@ -2,10 +2,12 @@
 
 #include "content/art/Icons.h"
 #include "content/developer/ModelGallery.h"
+#include "content/developer/WidgetGallery.h"
 #include "content/sounds/Sounds.h"
 
 void RegisterContent() {
     RegisterSounds();
     RegisterIcons();
     RegisterModelGallery();
+    RegisterWidgetGallery();
 }
