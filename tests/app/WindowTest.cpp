@@ -5,6 +5,7 @@
 #include "app/FrameLoop.h"
 #include "engine/Engine.h"
 #include "engine/Prelude.h"
+#include "engine/widgets/Widgets.h"
 #include "platform/Input.h"
 #include "support/TemporaryFolder.h"
 #include "support/VirtualDisplay.h"
@@ -65,11 +66,16 @@ TEST(RealWindow, AnswersMouseKeyboardAndResizingAndGoesToTheBackgroundOnSigterm)
     App app({.dataFolder = folder.path(), .firstScene = ""});
     platform::Window window(platform::WindowMode::Windowed, {320, 240});
     Scenes::Current().AddChild("Player").Add<Player>(display, seen);
+    SceneObject& canvas = Scenes::Current().AddChild("Canvas");
+    canvas.Add<Canvas>();
+    SceneObject& button = canvas.AddChild("Button");
+    button.Add<RectTransform>().Place(Anchor::TopLeft).SetSize({60, 60});
+    button.Add<Button>([&] { seen.emplace_back("clicked"); });
 
     RunFrameLoop(app, window);
 
-    EXPECT_THAT(
-        seen, testing::ElementsAre("down 30 199", "up", "wheel up", "typed z", "paste", "size 260 400", "pause true"));
+    EXPECT_THAT(seen, testing::ElementsAre("down 30 199", "clicked", "up", "wheel up", "typed z", "paste",
+                                           "size 260 400", "pause true"));
     EXPECT_LE(static_cast<double>(FrameCount()), RealTime() * platform::TargetFrameRate() * 2)
         << "it must sleep between frames";
 }
