@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/art/Icons.h"
+#include "content/board/CombatTemplates.h"
 #include "content/developer/ModelGallery.h"
 #include "content/developer/WidgetGallery.h"
 #include "content/sounds/Sounds.h"
@@ -8,6 +9,7 @@
 void RegisterContent() {
     RegisterSounds();
     RegisterIcons();
+    RegisterCombatTemplates();
     RegisterModelGallery();
     RegisterWidgetGallery();
 }

@@ -18,6 +18,8 @@ public:
     void FaceTarget(bool forceInstant);
     void MoveForward(float dist);
     void GetNewTarget();
+    /// With a battery behind it, it also changes its look.
+    void SetDamageMult(float multiplier);
 
     // For whatever it hits.
 
@@ -95,4 +97,5 @@ private:
     void Bank(float degrees);
 
     float m_distanceFlown = 0;
+    int64_t m_launchFrame = 0;
 };

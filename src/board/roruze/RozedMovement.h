@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/data/TileCoords.h"
 #include "engine/Prelude.h"
 
@@ -40,9 +42,13 @@ private:
     void TurnBack(MovementMode mode);
     /// Returns how far it now stands beyond the centre of its tile, in its direction; negative before it.
     float Advance(float seconds);
+    void StopAtCentre();
     bool HasReachedJar() const;
     void Face(Direction direction, float maxTurn);
 
     Zi2Rozed& m_rozed;
     Handle<SceneObject> mySlowEffect;
+    // The pose that the figure has settled into, which most frames need not touch.
+    std::optional<Direction> m_facing;
+    std::optional<float> m_lean;
 };

@@ -6,7 +6,7 @@ class Zi2Rozed;
 
 inline constexpr Message<> kRozedTapped{"OnTap"};
 
-/// What the player taps to make a rozed the towers' target. It always faces the camera.
+/// What the player taps to make a rozed the towers' target. It is a ball, so it is the same from every side.
 class RozedTapTarget final : public Component {
 public:
     void OnTap();
@@ -15,5 +15,4 @@ public:
 
 private:
     void OnCreate() override { Listen(kRozedTapped, &RozedTapTarget::OnTap); }
-    void OnUpdate() override;
 };

@@ -18,6 +18,8 @@ class GameObjectPool;
 class NewHealthBar;
 class RozedTapTarget;
 
+inline constexpr int kRozedLayer = 8;
+
 /// One enemy on the board, from its entrance to its death. It is among the board's live roruze from Init() until then.
 class Zi2Rozed final : public Component {
 public:

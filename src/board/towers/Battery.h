@@ -3,9 +3,7 @@
 #include "core/data/TileCoords.h"
 #include "engine/Prelude.h"
 
-namespace engine {
-class Image;
-}
+class NewHealthBar;
 class TileMap;
 
 /// Multiplies the damage of the four towers next to it, and pays for their attacks until it runs empty.
@@ -20,11 +18,17 @@ public:
     float power() const { return m_power; }
     void SetPower(float power);
 
-    Handle<Image> batteryIndicatorImage;
+    /// The bar that shows the power left.
+    const Template* batteryIndicatorPrefab = nullptr;
+    Handle<SceneObject> batteryIndicatorAnchor;
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
     void KillMe();
 
+    Handle<NewHealthBar> m_indicator;
     float m_power = maxPower;
 };
 

@@ -10,6 +10,8 @@ class Zi2Rozed;
 inline constexpr float kTargetRadius = 0.125f;
 
 float TargetRadius(const SceneObject& target);
+/// Whether there is no target, or one that is hidden or dying.
+bool IsGone(const SceneObject* target);
 
 /// A vector of the world as the board sees it, laid flat.
 Vec2 OnBoard(Vec3 worldVector);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/data/GameInProgressData.h"
 #include "core/data/TileCoords.h"
 #include "engine/Prelude.h"
@@ -18,6 +20,7 @@ public:
     static const Template* GetProjectilePrefab(TowerType towerType, int towerLevel);
 
     TileCoords Tile() const;
+    void SetReady(bool ready);
 
     /// The whole tower, with its turret, battery or bank.
     Zi2TowerData Save() const;
@@ -53,7 +56,7 @@ private:
     void OnDestroy() override;
 
     void OnActivate();
-    void SetReady(bool ready);
+    bool IsPowerTower() const;
     bool IsFuseBurning() const;
     void CreateIndicators();
     void ShowIndicators();
@@ -61,4 +64,5 @@ private:
     Handle<UpgradeIndicator> myUpgradeIndicator;
     Handle<UpgradeIndicator> myBatteryPoweredIndicator;
     Handle<RechargeIndicator> myRechargeIndicator;
+    mutable std::optional<TileCoords> m_tile;
 };

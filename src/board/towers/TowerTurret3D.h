@@ -14,6 +14,7 @@ namespace engine {
 class Animator;
 }
 class TowerBrain;
+struct Zi2TowerData;
 
 /// The attacking part of a tower: it picks a target, turns to it, and fires the weapons that its template gave it.
 /// Its object has y towards the sky and aims along its +z.
@@ -30,6 +31,9 @@ public:
     /// Lights a heart bomb's fuse.
     void TriggerDetonationCountdown();
     bool bombTimerActive() const { return bomb && bomb->bombTimerActive; }
+
+    void Save(Zi2TowerData& data) const;
+    void Restore(const Zi2TowerData& data);
 
     // For its weapons.
 
@@ -73,7 +77,8 @@ private:
     void CoolDown(float seconds);
     void ChooseTarget();
     bool IsWastingSlow() const;
-    void DropTarget();
+    SceneObject* MarkedTarget() const;
+    void SetTarget(SceneObject* target);
     void Aim(float seconds);
     void FireIfInRange();
 

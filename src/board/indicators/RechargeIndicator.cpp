@@ -1,0 +1,10 @@
+#include "board/indicators/RechargeIndicator.h"
+
+#include "board/towers/TowerBrain.h"
+#include "engine/widgets/Image.h"
+
+void RechargeIndicator::OnLateUpdate() {
+    UpdatePosition();
+    m_rechargeImage->Object().SetActive(IsAttached());
+    if (myTowerBrain) m_rechargeImage->SetFillAmount(myTowerBrain->currentChargePercentage);
+}

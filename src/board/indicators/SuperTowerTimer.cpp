@@ -1,0 +1,19 @@
+#include "board/indicators/SuperTowerTimer.h"
+
+#include "board/Board.h"
+#include "engine/animation/Animator.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
+
+void SuperTowerTimer::OnUpdate() {
+    const PowerPeriod& power = Board::Instance().power;
+    animator->SetBool("PowerTowerActivated", power.powerTowerIsActive());
+    if (power.powerTowerIsActive()) progressBarImage->SetFillAmount(power.activeTimeRemaining / power.maxActiveTime);
+}
+
+void Zi2SuperTowerTimerBar::OnUpdate() {
+    float& height = movingAnchor->Get<RectTransform>().anchoredPosition.y;
+    const float step = speedPerSecond * FrameTime();
+    height = Board::Instance().power.powerTowerIsActive() ? std::max(height - step, shownHeight)
+                                                          : std::min(height + step, hiddenHeight);
+}

@@ -1,0 +1,7 @@
+#include "board/indicators/UpgradeIndicator.h"
+
+void UpgradeIndicator::OnLateUpdate() {
+    UpdatePosition();
+    m_upgradeArrow->SetActive(IsAttached() && !m_activateInsteadOfUpgrade);
+    if (m_activateImage) m_activateImage->SetActive(IsAttached() && m_activateInsteadOfUpgrade);
+}
