@@ -2,6 +2,7 @@
 
 #include "content/art/Icons.h"
 #include "content/board/CombatTemplates.h"
+#include "content/board/GroundTemplates.h"
 #include "content/developer/ModelGallery.h"
 #include "content/developer/WidgetGallery.h"
 #include "content/sounds/Sounds.h"
@@ -10,6 +11,9 @@ void RegisterContent() {
     RegisterSounds();
     RegisterIcons();
     RegisterCombatTemplates();
+    RegisterTileTemplates();
+    RegisterDoodadTemplates();
+    RegisterPickupTemplates();
     RegisterModelGallery();
     RegisterWidgetGallery();
 }

@@ -189,7 +189,8 @@ private:
         stored.m_targetValue = m_source.ReadInt();
         stored.m_towerLevel = m_source.ReadInt();
         stored.m_towerType = static_cast<TowerType>(m_source.ReadInt());
-        CheckEnum(stored.Normalized().m_towerType, "tower kind");
+        const TowerType tower = stored.Normalized().m_towerType;
+        if (tower != TowerType::numTypes) CheckEnum(tower, "tower kind");  // numTypes stands for any kind
         stored.m_duration = m_source.ReadFloat();
         CheckFinite(stored.Normalized().m_duration, "duration");
         return stored.Normalized();

@@ -11,6 +11,5 @@ void Zi2LevelDef::ResizeMap(int width, int height) {
 }
 
 bool Zi2LevelDef::FitsOnMap(DoodadType kind, int x, int y) const {
-    const bool isLarge = kind == DoodadType::eL1 || kind == DoodadType::eL2 || kind == DoodadType::ePlate_L_Flat;
-    return IsOnMap(x, y) && (!isLarge || IsOnMap(x + 1, y + 1));
+    return IsOnMap(x, y) && (!IsLargeDoodad(kind) || IsOnMap(x + 1, y + 1));
 }

@@ -19,6 +19,11 @@ inline constexpr int kNumTwistSlots = 4;
 /// The kind of each wave of a door: wave n (from 1) uses entry (n - 1) mod 100.
 using WaveList = std::array<WAVETYPE, kWaveListLength>;
 
+/// Whether it covers two by two tiles, from its lower-left one.
+constexpr bool IsLargeDoodad(DoodadType kind) {
+    return kind == DoodadType::eL1 || kind == DoodadType::eL2 || kind == DoodadType::ePlate_L_Flat;
+}
+
 /// What a level says about a spawn-spot door; the live spot is filled from it.
 struct SpawnSpotDef {
     DoodadType spawnSpotType = DoodadType::eSpawnSpot_Door;
