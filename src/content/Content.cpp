@@ -5,6 +5,7 @@
 #include "content/board/GroundTemplates.h"
 #include "content/developer/ModelGallery.h"
 #include "content/developer/WidgetGallery.h"
+#include "content/developer/WorldGallery.h"
 #include "content/sounds/Sounds.h"
 
 void RegisterContent() {
@@ -16,4 +17,5 @@ void RegisterContent() {
     RegisterPickupTemplates();
     RegisterModelGallery();
     RegisterWidgetGallery();
+    RegisterWorldGallery();
 }

@@ -1,0 +1,181 @@
+#include "content/art/IslandArt.h"
+
+#include "content/art/worlds/Landforms.h"
+#include "content/art/worlds/WorldKit.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/MeshRenderer.h"
+
+using namespace worldkit;
+
+namespace {
+
+constexpr int kLevelIslandVariants = 3;
+
+/// One of the world's obstacles, 0 to 2 small and 3 to 4 large, somewhere on an island.
+struct Ornament {
+    int obstacle;
+    Vec2 place;  // tiles
+    float scale = 1;
+};
+
+struct IslandPlan {
+    const char* name;
+    int variant;
+    float width;   // of the finished model
+    float radius;  // tiles
+    float depth;   // tiles
+    std::vector<Ornament> ornaments;
+    bool hasRoad = false;
+};
+
+Shape WindingRoad(const WorldArt& world) {
+    const std::vector<Vec3> path =
+        CurvePath({{-0.9f, -2.35f, 0}, {-0.7f, -1.3f, 0}, {0.3f, -0.55f, 0}, {0.95f, 0.4f, 0}}, 4);
+    std::vector<Station> stations;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const Vec3 along = Normalized(path[std::min(i + 1, path.size() - 1)] - path[i == 0 ? 0 : i - 1]);
+        stations.push_back({path[i], {along.y, -along.x}});
+    }
+    return Road(world, stations, 14);
+}
+
+Shape IslandShape(const WorldArt& world, const IslandPlan& plan) {
+    Shape island = FloatingIsland(world, plan.radius, plan.depth, plan.variant + 1);
+    if (plan.hasRoad) island += WindingRoad(world);
+    for (const auto& [obstacle, place, scale] : plan.ornaments) {
+        island +=
+            (obstacle < 3 ? world.small[obstacle] : world.large[obstacle - 3])().Scaled(scale).At(place.x, 0, place.y);
+    }
+    const int details = static_cast<int>(4 * plan.radius);
+    for (int i = 0; i < details; ++i) {
+        const float angle = 360.f * (i + 0.3f * Wobble(i, plan.variant)) / details;
+        if (!world.cliff.standsInSea || i % 2 == 1)
+            island += world.fringe(i).At(0, -0.01f, -plan.radius - 0.03f).Turned(0, angle, 0);
+        const Vec3 place =
+            AngleAxis(angle + 15, {0, 1, 0}) * Vec3(0, 0.004f, plan.radius * (0.72f + 0.12f * Wobble(i, 7)));
+        island += world.speck(i).Scaled(1.3f).At(place);
+    }
+    return island;
+}
+
+void BuildIsland(SceneObject& root, Zi2Tileset tileset, const IslandPlan& plan) {
+    const float tile = plan.width / (2 * (plan.radius + kLipWidth));
+    AddModel(root, "Island", WorldMesh(tileset, plan.name, plan.variant, [&] {
+                 return IslandShape(ArtOf(tileset), plan).Scaled(tile).Standing();
+             }));
+    for (const Ornament& ornament : plan.ornaments) {
+        auto& shadow = root.Add<BlobShadow>();
+        shadow.offset = Vec3(ornament.place, 0) * tile;
+        shadow.radius = (ornament.obstacle < 3 ? 0.36f : 0.7f) * ornament.scale * tile;
+    }
+}
+
+struct DoorLook {
+    Color frame, leaf, glow;
+    Shape emblem;
+};
+
+DoorLook LookOf(IslandDoor kind) {
+    const Shape star = Extrusion(StarOutline(0.2f, 0.1f), 0.08f, 0.03f);
+    const Shape crown = Extrusion({{-0.17f, -0.12f},
+                                   {0.17f, -0.12f},
+                                   {0.22f, 0.14f},
+                                   {0.09f, 0.03f},
+                                   {0, 0.18f},
+                                   {-0.09f, 0.03f},
+                                   {-0.22f, 0.14f}},
+                                  0.08f, 0.02f);
+    const Shape hourglass = Lathe({{0, -0.17f}, {0.14f, -0.17f}, {0.03f, 0}, {0.14f, 0.17f}, {0, 0.17f}}, 8);
+    switch (kind) {
+        case IslandDoor::StarChallenge: return {kCream, Rgb(0x3f8fe0), Rgb(0x9fe8ff), star};
+        case IslandDoor::MasteryChallenge: return {Rgb(0xffdc7a), Rgb(0xd03f58), Rgb(0xffc0e0), crown};
+        case IslandDoor::WorldRestart: break;
+    }
+    return {Rgb(0xc3c6cf), Rgb(0x7b4fd0), Rgb(0xd8b8ff), hourglass};
+}
+
+/// A doorway's shape: upright sides under a half circle.
+std::vector<Vec3> Archway(float radius, float sideHeight) {
+    std::vector<Vec3> path{{radius, 0, 0}};
+    for (Vec3 point : ArcPath(radius, 0, 180, 8)) path.push_back(point + Vec3(0, sideHeight, 0));
+    path.emplace_back(-radius, 0, 0);
+    return path;
+}
+
+}  // namespace
+
+void BuildWorldIsland(SceneObject& root, Zi2Tileset tileset) {
+    BuildIsland(root, tileset,
+                {.name = "world island",
+                 .variant = 0,
+                 .width = 1.3f,
+                 .radius = 2.6f,
+                 .depth = 4.2f,
+                 .ornaments = {{3, {-1.05f, 1.05f}, 1.15f},
+                               {4, {1.15f, 0.95f}, 1.05f},
+                               {0, {-1.9f, -0.5f}},
+                               {1, {0.15f, -1.85f}, 0.9f},
+                               {2, {-0.75f, -0.25f}, 0.9f}},
+                 .hasRoad = true});
+}
+
+void BuildChallengeIsland(SceneObject& root, Zi2Tileset tileset) {
+    BuildIsland(root, tileset,
+                {.name = "challenge island",
+                 .variant = 0,
+                 .width = 0.5f,
+                 .radius = 1,
+                 .depth = 1.9f,
+                 .ornaments = {{1, {0.72f, -0.3f}, 0.5f}}});
+}
+
+void BuildLevelIsland(SceneObject& root, Zi2Tileset tileset, int variant) {
+    variant = std::abs(variant) % kLevelIslandVariants;
+    const float side = variant == 1 ? -1 : 1;
+    BuildIsland(root, tileset,
+                {.name = "level island",
+                 .variant = variant,
+                 .width = 1,
+                 .radius = 2.1f,
+                 .depth = 3.4f,
+                 .ornaments = {{variant, {-1.72f * side, 0.5f}, 0.8f},
+                               {(variant + 1) % 3, {1.75f * side, -0.2f}, 0.68f},
+                               {3 + variant % 2, {0.7f * side, 1.75f}, 0.42f}}});
+}
+
+IslandDoorParts BuildIslandDoor(SceneObject& root, IslandDoor kind) {
+    constexpr float kHalfWidth = 0.38f;  // tiles, as is the height
+    constexpr float kSideHeight = 0.85f;
+    const auto part = [&](const char* name, const std::function<Shape(const DoorLook&)>& shape) -> SceneObject& {
+        const std::string key = std::string("island door ") + name + std::to_string(static_cast<int>(kind));
+        return AddModel(root, name, SharedMesh(key, [&] { return OnBoard(shape(LookOf(kind))); })).Object();
+    };
+    const std::vector<Vec3> arch = Archway(kHalfWidth, kSideHeight);
+    const std::vector<Vec2> opening(arch.begin(), arch.end());
+
+    part("Frame", [&](const DoorLook& look) {
+        return Tube(Archway(kHalfWidth + 0.04f, kSideHeight), 0.1f, 0.1f).Painted(look.frame).Grounded() +
+               Block({1.1f, 0.08f, 0.55f}, look.frame);
+    });
+    SceneObject& leaf = part("Leaf", [&](const DoorLook& look) {
+        const Shape fittings = look.emblem.At(0, 0.8f, -0.07f) + Bead(0.05f, kWhite).At(0.24f, 0.42f, -0.07f);
+        return (Extrusion(opening, 0.08f, 0.02f).Painted(look.leaf).Grounded() + fittings.Painted(kGold).Glowing(0.4f))
+            .At(kHalfWidth, 0, 0);
+    });
+    leaf.SetLocalPosition({-kHalfWidth / 4, -0.008f, 0});
+    SceneObject& portal = part("Portal", [&](const DoorLook& look) {
+        return Polygon(opening).Gradient(kWhite, look.glow).Glowing().At(0, 0, 0.04f);
+    });
+    portal.SetActive(false);
+    return {&leaf, &portal};
+}
+
+SpritePtr PreviewTileSprite(Zi2Tileset tileset) {
+    const Color color = Lerp(ArtOf(tileset).road, kWhite, 0.45f);
+    const Color edge = Shade(ArtOf(tileset).road, 0.7f);
+    return Sprite::FromFormula(std::string(NameOf(tileset)) + " preview tile", 32, [=](Vec2 point) {
+        const float outside = glm::length(glm::max(glm::abs(point) - 0.7f, 0.f)) - 0.3f;
+        return Lerp(color, edge, std::max(InverseLerp(-0.16f, -0.06f, outside), InverseLerp(-0.6f, -0.75f, point.y)))
+            .WithAlpha(InverseLerp(0.03f, -0.03f, outside));
+    });
+}

@@ -1,0 +1,113 @@
+#include "content/developer/WorldGallery.h"
+
+#include <fmt/format.h>
+
+#include "board/TileMap.h"
+#include "board/tiles/TerrainCube.h"
+#include "content/art/IslandArt.h"
+#include "content/art/ObstacleArt.h"
+#include "content/art/Scenery.h"
+#include "content/art/TerrainArt.h"
+#include "content/kit/Kit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/widgets/ModelView.h"
+
+namespace {
+
+// From the top row down. Digits are obstacles (a large one at its lower left tile), x is barren, letters are roads.
+constexpr std::array<std::string_view, 7> kBoard{
+    "  ....1..",  //
+    "--w3.4.0.",  //
+    "2.|.  ...",  //
+    ".0a-w .x.",  //
+    " x..|1...",  //
+    " 12.a----",  //
+    " ..  .2. ",
+};
+constexpr std::string_view kRoadSymbols = "-a|bcw";  // in the order of RoadPiece
+constexpr int kWidth = kBoard[0].size();
+constexpr int kHeight = kBoard.size();
+constexpr Vec3 kEye{0, -3.87f, -5.75f};
+constexpr float kPitch = -32.713f;
+
+char SymbolAt(int x, int y) {
+    return x < 0 || y < 0 || x >= kWidth || y >= kHeight ? ' ' : kBoard[kHeight - 1 - y][x];
+}
+
+void BuildTile(SceneObject& tile, Zi2Tileset tileset, int x, int y) {
+    const char symbol = SymbolAt(x, y);
+    tile.SetLocalPosition(Vec3(x - kWidth / 2, y - kHeight / 2, 0) * kGameTileWH);
+    auto& cube = tile.AddChild("Cube").Add<TerrainCube>();
+    BuildTerrainCube(cube, tileset);
+    cube.Autotile([&](int dx, int dy) { return SymbolAt(x + dx, y + dy) != ' '; });
+    cube.EnableGroundFace(symbol != ' ', (x + y) % 2 == 0, false);
+
+    SceneObject& occupant = tile.AddChild("Occupant");
+    if (const std::size_t road = kRoadSymbols.find(symbol); road != std::string_view::npos) {
+        AddModel(occupant, "Road", RoadMesh(tileset, kRoadPieces[road])).Object().SetLocalPosition({0, 0, -0.01f});
+    }
+    if (symbol == 'x') BuildObstacleModel(occupant, tileset, DoodadType::eNonBuildableGround);
+    if (symbol >= '0' && symbol <= '4') BuildObstacleModel(occupant, tileset, static_cast<DoodadType>(symbol - '0'));
+    if (symbol == '3' || symbol == '4') occupant.SetLocalPosition({kGameTileWH / 2, kGameTileWH / 2, 0});
+}
+
+void BuildSampleBoard(SceneObject& root, Zi2Tileset tileset) {
+    SceneObject& eye = root.AddChild("Camera");
+    eye.SetLocalPosition(kEye);
+    eye.SetLocalEuler({kPitch, 0, 0});
+    eye.Add<Camera>().fieldOfView = 20;
+
+    const WorldLook look = LookOf(tileset);
+    auto& environment = root.Add<Environment>();
+    environment.sky = look.sky;
+    environment.ambientLight = look.ambient;
+    SceneObject& sun = root.AddChild("Sun");
+    sun.SetLocalRotation(SunRotation());
+    sun.Add<Light>().color = look.generalLight;
+    BuildClouds(root.AddChild("Clouds"), tileset);
+    if (tileset == Zi2Tileset::eWorld4) BuildOcean(root.AddChild("Ocean"));
+
+    for (int x = 0; x < kWidth; ++x) {
+        for (int y = 0; y < kHeight; ++y) BuildTile(root.AddChild("Tile"), tileset, x, y);
+    }
+}
+
+SceneObject& AddStage(SceneObject& canvas, Vec2 anchor, float size, float unitsHigh) {
+    SceneObject& picture = canvas.AddChild("Picture");
+    picture.Add<RectTransform>().Place(anchor).SetSize(Vec2(size));
+    auto& stage = picture.AddChild("Stage").Add<ModelStage>();
+    stage.height = unitsHigh;
+    picture.Add<ModelView>().stage = stage;
+    return stage.Object();
+}
+
+void BuildIslands(SceneObject& root) {
+    BuildMenuSky(root, Zi2Tileset::eWorld1);
+    SceneObject& canvas = SafeCanvas(root);
+    for (Zi2Tileset tileset : AllOf<Zi2Tileset>()) {
+        const int index = ToInt(tileset);
+        BuildWorldIsland(AddStage(canvas, {index % 4 / 3.f, index < 4 ? 1 : 0.42f}, 330, 1.4f), tileset);
+
+        SceneObject& small = AddStage(canvas, {index / 7.f, 0.02f}, 190, index % 2 == 0 ? 1.1f : 0.8f);
+        if (index % 2 == 0) {
+            BuildLevelIsland(small, tileset, index);
+        } else {
+            BuildChallengeIsland(small, tileset);
+            const IslandDoorParts door = BuildIslandDoor(small, static_cast<IslandDoor>(index % 3));
+            door.portal->SetActive(index == 7);
+            door.leaf->SetLocalEuler({0, 0, index == 7 ? -119 : 0});
+        }
+    }
+}
+
+}  // namespace
+
+void RegisterWorldGallery() {
+    for (Zi2Tileset tileset : AllOf<Zi2Tileset>()) {
+        Scenes::Register(fmt::format("WorldGallery{}", ToInt(tileset) + 1),
+                         [=](SceneObject& root) { BuildSampleBoard(root, tileset); });
+    }
+    Scenes::Register("IslandGallery", BuildIslands);
+}
