@@ -11,4 +11,13 @@ add_custom_command(
     COMMAND "${CMAKE_COMMAND}" -E touch "${PROJECT_BINARY_DIR}/assets.stamp"
     DEPENDS ${assets}
     COMMENT "Copying assets")
-add_custom_target(shipped_data DEPENDS "${PROJECT_BINARY_DIR}/assets.stamp")
+
+file(GLOB_RECURSE level_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/levels/*.toml")
+add_custom_command(
+    OUTPUT "${PROJECT_BINARY_DIR}/levels.stamp"
+    COMMAND roruze-levels compile "${PROJECT_SOURCE_DIR}/levels" "${RORUZE_SHARE}/levels"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${PROJECT_BINARY_DIR}/levels.stamp"
+    DEPENDS roruze-levels ${level_sources}
+    COMMENT "Compiling the levels")
+
+add_custom_target(shipped_data ALL DEPENDS "${PROJECT_BINARY_DIR}/assets.stamp" "${PROJECT_BINARY_DIR}/levels.stamp")

@@ -33,12 +33,15 @@ function(roruze_library folder)
     target_link_libraries(roruze_${folder} PUBLIC ${ARGN})
 endfunction()
 
-# The program `name`: <folder>/main.cpp on top of the folder's library.
+# The program `name`: <folder>/main.cpp on top of the folder's library. It is built after the shipped data,
+# unless WITHOUT_DATA follows.
 function(roruze_program name folder)
     file(GLOB main CONFIGURE_DEPENDS "${folder}/main.cpp")
     if(main)
         add_executable(${name} ${main})
         target_link_libraries(${name} PRIVATE roruze_${folder} CLI11::CLI11)
-        add_dependencies(${name} shipped_data)
+        if(NOT "${ARGN}" STREQUAL "WITHOUT_DATA")
+            add_dependencies(${name} shipped_data)
+        endif()
     endif()
 endfunction()

@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "app/FrameLoop.h"
+#include "drive/TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/Prelude.h"
 #include "engine/widgets/Widgets.h"
 #include "platform/Input.h"
-#include "support/TemporaryFolder.h"
 #include "support/VirtualDisplay.h"
 
 namespace {

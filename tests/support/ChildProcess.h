@@ -6,7 +6,7 @@
 
 #include <sys/types.h>
 
-#include "support/TemporaryFolder.h"
+#include "drive/TemporaryFolder.h"
 
 /// Another program, with what it writes captured. It is killed if it is still running when this goes.
 class ChildProcess {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "drive/TemporaryFolder.h"
 #include "platform/Files.h"
 #include "platform/RunState.h"
-#include "support/TemporaryFolder.h"
 
 /// A fresh platform layer on an empty data folder, for tests that need no engine.
 class PlatformTest : public testing::Test {

@@ -7,9 +7,9 @@
 
 #include "drive/Driver.h"
 #include "drive/ScreenContents.h"
+#include "drive/TemporaryFolder.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "support/TemporaryFolder.h"
 
 /// The driven app on an empty data folder of its own; `app->Tap("Play")` reaches the driver. An exception that is
 /// logged fails the test.

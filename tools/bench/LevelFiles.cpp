@@ -3,10 +3,10 @@
 #include "core/GlobalData.h"
 #include "core/levels/LevelCatalogue.h"
 #include "core/levels/LevelFormats.h"
+#include "drive/TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "platform/Files.h"
 #include "platform/RunState.h"
-#include "support/TemporaryFolder.h"
 
 namespace {
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "levels/play/Player.h"
+
+class Driver;
+
+struct PlayOptions {
+    PlayerKind player = PlayerKind::Solution;
+    bool mastery = false;
+    std::uint64_t seed = 1;
+};
+
+struct PlayResult {
+    enum class Outcome { Won, Lost, Undecided };
+
+    int slot = 0;
+    Outcome outcome = Outcome::Undecided;
+    int stars = 0;
+    int jarHP = 0;
+    float gameSeconds = 0;
+
+    /// "SLOT won|lost|undecided STARS JAR_HP GAME_SECONDS"
+    std::string Line() const;
+};
+
+/// Starts a level in a running game and plays it until it is decided or has gone on for far too long.
+PlayResult PlayLevel(Driver& driver, int slot, const PlayOptions& options);
+
+/// The same in a game of its own, for a new profile whose permanent upgrades stand at the recommended level.
+PlayResult PlayLevelAfresh(int slot, const PlayOptions& options);

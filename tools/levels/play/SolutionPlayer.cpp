@@ -1,0 +1,221 @@
+#include "levels/play/SolutionPlayer.h"
+
+#include "board/Board.h"
+#include "board/roruze/Zi2Rozed.h"
+#include "board/tiles/Zi2GameTile.h"
+#include "board/towers/TowerBrain.h"
+#include "board/towers/TowerTurret3D.h"
+#include "core/balance/TowerData.h"
+
+namespace {
+
+using Kind = PlanStep::Kind;
+
+// How many times over the towers must be able to stop the roruze before they are turned on an obstacle.
+constexpr float kMarginForLoot = 2.2f;
+constexpr float kMarginForGoal = 1.3f;
+constexpr float kMarginInAHurry = 0.9f;
+constexpr float kMarginToStartMarking = 1.25f;  // times the others, so that the mark does not flicker
+constexpr float kMarginOfDanger = 0.6f;
+
+// The importance of reaching the needed obstacle, beside the routes' 1.
+constexpr float kWeightWhenScared = 0.15f;
+constexpr float kWeightWhenCalm = 0.45f;
+constexpr float kWeightInAHurry = 0.8f;
+
+constexpr float kDpsOfATowerToCome = 30;
+constexpr float kLongestLooting = 25;       // seconds
+constexpr float kBearableShortcut = 0.03f;  // of the defence's worth
+constexpr size_t kCrowd = 7;                // roruze that are worth a power tower's charge
+
+std::vector<Zi2Obstacle*> TargetableObstacles(const Board& board) {
+    std::vector<Zi2Obstacle*> obstacles;
+    for (const Zi2GameTile* tile : board.theMap) {
+        auto* obstacle = tile->myObstacle ? tile->myObstacle->Find<Zi2Obstacle>() : nullptr;
+        if (!obstacle || obstacle->isDead || obstacle->notTargetable || obstacle->myGameTileID != tile->ID) continue;
+        if (!obstacle->isTheDoor || board.def->levelType == Zi2LevelType::eDoorbuster) obstacles.push_back(obstacle);
+    }
+    return obstacles;
+}
+
+TileSet TilesUnder(const Board& board, const Zi2Obstacle& obstacle) {
+    TileSet tiles;
+    for (const Zi2GameTile* tile : board.theMap) tiles[tile->ID] = tile->myObstacle == &obstacle.Object();
+    return tiles;
+}
+
+/// Everything that a survey depends on, but for the goals.
+std::vector<int> Look(const Board& board) {
+    std::vector<int> look{board.currentWave};
+    for (const Zi2GameTile* tile : board.theMap) {
+        look.push_back(tile->myTower ? tile->myTower->towerLevel : 0);
+        look.push_back(tile->showMyTerrainCube + 2 * (tile->myObstacle != nullptr));
+    }
+    return look;
+}
+
+}  // namespace
+
+void SolutionPlayer::Move(Hand& hand) {
+    const Board& board = Board::Instance();
+    SkipFinishedSteps(board);
+    LookAround(board);
+    if (!m_survey->defence.Outguns(board, kMarginOfDanger)) m_lastScareWave = board.currentWave;
+    if (UsePowers(board, hand) || Mark(board, hand) || FollowPlan(board, hand)) return;
+
+    const PlanStep* step = NextStep();
+    const bool isSavingForPlan =
+        step && (step->kind == Kind::Build || step->kind == Kind::Upgrade) && step->tower != TowerType::Battery;
+    if (!Buy(board, hand, true) && (isSavingForPlan || !Buy(board, hand, false))) hand.Rest();
+}
+
+void SolutionPlayer::LookAround(const Board& board) {
+    std::vector<int> look = Look(board);
+    look.push_back(static_cast<int>(m_step));
+    Wishes wishes = Wishes::OfRunningLevel();
+    if (m_survey && look == m_lastLook && wishes == m_survey->wishes) return;
+
+    m_lastLook = std::move(look);
+    m_refused.reset();
+    m_survey = std::make_unique<Survey>(board, std::move(wishes));
+    ChooseTargets(board, *m_survey);
+    m_survey->shopping.emplace(board, m_survey->ways, m_survey->defence, m_survey->wishes, m_survey->needed,
+                               TargetWeight(*m_survey));
+}
+
+void SolutionPlayer::ChooseTargets(const Board& board, Survey& survey) const {
+    const auto routes = survey.ways.Routes();
+    const auto worthLostWithout = [&](const Zi2Obstacle& obstacle) {
+        return routes ? survey.defence.Worth(*routes) -
+                            survey.defence.Worth(*survey.ways.Routes({}, TilesUnder(board, obstacle)))
+                      : 0;
+    };
+    const PlanStep* step = NextStep();
+    float bestNeeded = 0;
+    float bestLoot = 0;
+    for (Zi2Obstacle* obstacle : TargetableObstacles(board)) {
+        if (step && step->kind == Kind::Destroy && TilesUnder(board, *obstacle)[survey.ways.IdOf(step->tile)]) {
+            survey.needed = obstacle;
+            return;
+        }
+        const float dps = survey.defence.DpsAgainst(*obstacle);
+        if (survey.wishes.WantsDestroyed(obstacle->doodadType)) {
+            float appeal = (dps + kDpsOfATowerToCome) / obstacle->health * std::exp(-10 * worthLostWithout(*obstacle));
+            if (survey.wishes.IsUrgent(obstacle->doodadType)) appeal *= 1000;
+            // What wins the level comes last, or the other stars would be cut short.
+            if (survey.wishes.EndsLevel(obstacle->doodadType)) appeal /= 1000;
+            if (appeal > bestNeeded) survey.needed = obstacle;
+            bestNeeded = std::max(bestNeeded, appeal);
+        } else if (survey.wishes.MayDestroy(obstacle->doodadType) && !obstacle->isTheDoor &&
+                   obstacle->health < dps * kLongestLooting && !(obstacle->doodadType == DoodadType::eSweater) &&
+                   worthLostWithout(*obstacle) < kBearableShortcut) {
+            const float prize = static_cast<float>(obstacle->cashValue) + (obstacle->spawnThisOnDeath ? 200 : 0);
+            const float appeal = prize * dps / obstacle->health;
+            if (appeal > bestLoot) survey.loot = obstacle;
+            bestLoot = std::max(bestLoot, appeal);
+        }
+    }
+}
+
+float SolutionPlayer::TargetWeight(const Survey& survey) const {
+    if (survey.needed && survey.wishes.IsUrgent(survey.needed->doodadType)) return kWeightInAHurry;
+    return Board::Instance().currentWave <= m_lastScareWave + 1 ? kWeightWhenScared : kWeightWhenCalm;
+}
+
+void SolutionPlayer::SkipFinishedSteps(const Board& board) {
+    for (; const PlanStep* step = NextStep(); ++m_step) {
+        const bool isGone =
+            step->kind == Kind::Destroy && !board.theMap.GetGameTile(step->tile.x, step->tile.y).myObstacle;
+        if (!isGone && !(step->kind == Kind::Wave && board.currentWave >= step->wave)) return;
+    }
+}
+
+TileSet SolutionPlayer::TilesOfPlan() const {
+    TileSet tiles;
+    for (size_t i = m_step; i < m_plan.size(); ++i) {
+        if (m_plan[i].kind != Kind::Wave) tiles.set(m_survey->ways.IdOf(m_plan[i].tile));
+    }
+    return tiles;
+}
+
+bool SolutionPlayer::Mark(const Board& board, Hand& hand) const {
+    const Survey& survey = *m_survey;
+    const bool reachesNeeded = survey.needed && survey.defence.DpsAgainst(*survey.needed) > 0;
+    const Zi2Obstacle* target = reachesNeeded ? survey.needed.Get() : survey.loot.Get();
+    if (target && reachesNeeded && survey.wishes.EndsLevel(target->doodadType) && survey.wishes.hasStarsToEarn &&
+        target->health < target->maxHP * 0.3f)
+        target = nullptr;
+    const Zi2Obstacle* marked = board.currentDoodadTarget ? board.currentDoodadTarget->Find<Zi2Obstacle>() : nullptr;
+
+    if (target) {
+        float margin = !reachesNeeded                               ? kMarginForLoot
+                       : survey.wishes.IsUrgent(target->doodadType) ? kMarginInAHurry
+                                                                    : kMarginForGoal;
+        if (!marked) margin *= kMarginToStartMarking;
+        if (!survey.defence.Outguns(board, margin)) target = nullptr;
+    }
+    if (target == marked) return false;
+    hand.ToggleMark((target ? target : marked)->GetMyTileCoords());
+    return true;
+}
+
+bool SolutionPlayer::UsePowers(const Board& board, Hand& hand) const {
+    const Survey& survey = *m_survey;
+    const bool isInDanger = m_lastScareWave == board.currentWave && !survey.defence.Outguns(board, kMarginOfDanger);
+    for (const Post& post : survey.defence.posts) {
+        const TowerBrain& tower = *board.theMap.GetGameTile(post.tile.x, post.tile.y).myTower;
+        if (!tower.activateInsteadOfUpgrade || TilesOfPlan()[survey.ways.IdOf(post.tile)]) continue;
+
+        bool isTime = tower.activateIsReady && !board.power.powerTowerIsActive() &&
+                      (isInDanger || board.activeRoruze.size() >= kCrowd);
+        if (post.type == TowerType::HeartBomb) {
+            bool hitsWanted = false;
+            bool hitsKept = false;
+            for (const Zi2Obstacle* obstacle : TargetableObstacles(board)) {
+                if (obstacle->isTheDoor || !Defence::Reaches(post, *obstacle)) continue;
+                hitsWanted |= survey.wishes.WantsDestroyed(obstacle->doodadType) &&
+                              !(survey.wishes.EndsLevel(obstacle->doodadType) && survey.wishes.hasStarsToEarn);
+                hitsKept |= !survey.wishes.MayDestroy(obstacle->doodadType);
+            }
+            const auto victims = std::count_if(
+                board.activeRoruze.begin(), board.activeRoruze.end(),
+                [&](const Zi2Rozed* rozed) { return post.covered[survey.ways.IdOf(rozed->ParentTile())]; });
+            isTime = !tower.myTurret3D->bombTimerActive() && !hitsKept && (hitsWanted || (isInDanger && victims >= 3));
+        }
+        if (!isTime) continue;
+        hand.Activate(post.tile);
+        return true;
+    }
+    return false;
+}
+
+bool SolutionPlayer::FollowPlan(const Board& board, Hand& hand) {
+    const PlanStep* step = NextStep();
+    if (!step) return false;
+    const TowerBrain* tower = board.theMap.GetGameTile(step->tile.x, step->tile.y).myTower;
+    switch (step->kind) {
+        case Kind::Build:
+            if (!CanAfford(board, step->tower, TowerData::towerCosts[step->tower])) return false;
+            hand.Build(step->tile, step->tower);
+            break;
+        case Kind::Upgrade:
+            if (tower && tower->upgradeCost > board.counters.numCoins) return false;
+            hand.Upgrade(step->tile);
+            break;
+        case Kind::Sell: hand.Sell(step->tile); break;
+        case Kind::Activate: hand.Activate(step->tile); break;
+        case Kind::Destroy:
+        case Kind::Wave: return false;
+    }
+    ++m_step;
+    return true;
+}
+
+bool SolutionPlayer::Buy(const Board& board, Hand& hand, bool forSparks) {
+    const int funds = forSparks ? board.counters.numSparks : board.counters.numCoins;
+    const auto best = m_survey->shopping->Best(forSparks, funds, TilesOfPlan() | m_refused);
+    if (!best || best->price > funds) return false;
+    const bool bought = best->isUpgrade ? hand.Upgrade(best->tile) : hand.Build(best->tile, best->type);
+    if (!bought) m_refused.set(m_survey->ways.IdOf(best->tile));
+    return true;
+}

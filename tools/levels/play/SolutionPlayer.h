@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "board/doodads/Zi2Obstacle.h"
+#include "levels/play/Player.h"
+#include "levels/play/Shopping.h"
+
+/// Plays to win all three stars: it follows the level's plan, if there is one, and otherwise buys what adds most
+/// to its defence for the price, and turns on obstacles whenever the roruze leave it time to.
+class SolutionPlayer final : public Player {
+public:
+    explicit SolutionPlayer(Plan plan) : m_plan(std::move(plan)) {}
+
+    void Move(Hand& hand) override;
+
+private:
+    /// What it has worked out about the board, until that or the goals change.
+    struct Survey {
+        Survey(const Board& board, Wishes wishes) : wishes(std::move(wishes)), ways(board), defence(board, ways) {}
+        Wishes wishes;
+        Ways ways;
+        Defence defence;
+        Handle<Zi2Obstacle> needed;  // the obstacle that the goals or the plan want gone next
+        Handle<Zi2Obstacle> loot;    // or else one that merely pays
+        std::optional<Shopping> shopping;
+    };
+
+    void LookAround(const Board& board);
+    void ChooseTargets(const Board& board, Survey& survey) const;
+    float TargetWeight(const Survey& survey) const;
+    void SkipFinishedSteps(const Board& board);
+    const PlanStep* NextStep() const { return m_step < m_plan.size() ? &m_plan[m_step] : nullptr; }
+    TileSet TilesOfPlan() const;
+
+    // Each says whether it used the hand.
+    bool Mark(const Board& board, Hand& hand) const;
+    bool UsePowers(const Board& board, Hand& hand) const;
+    bool FollowPlan(const Board& board, Hand& hand);
+    bool Buy(const Board& board, Hand& hand, bool forSparks);
+
+    Plan m_plan;
+    size_t m_step = 0;
+    std::vector<int> m_lastLook;
+    std::unique_ptr<Survey> m_survey;
+    TileSet m_refused;        // where building failed since the board last changed
+    int m_lastScareWave = 0;  // the last wave that the towers could barely hold
+};
