@@ -82,7 +82,7 @@ Piece<Text> CounterPill(SceneObject& parent, std::string_view name, const IconRe
 }
 
 Piece<Text> Badge(SceneObject& parent, std::string_view text, Tone tone) {
-    const auto badge = Row(parent).Named("Badge").Size(0, 52).At(Anchor::TopRight, {14, 16});
+    const auto badge = Row(parent).Named("Badge").Size(0, 52).At(Anchor::TopRight, {14, 24});
     badge->padding = {14, 14, 0, 7};
     badge.element().minWidth = 50;
     badge.Object().Add<Image>(ButtonSprite(tone, false));

@@ -16,6 +16,7 @@ constexpr Padding kInsetPadding{26, 26, 32, 28};
 constexpr float kWoodBelowRibbonTop = 42;
 constexpr float kWoodAboveInset = 30;
 constexpr float kRoomForClose = 76;
+constexpr float kRoomForNails = 30;
 
 class PopIn final : public Component {
     void OnEnable() override { ScaleFrom(Object(), {.amount = Vec3{0.92f}, .duration = 0.2f, .name = "PopIn"}); }
@@ -38,7 +39,7 @@ SceneObject& AddScaledCanvas(SceneObject& parent, std::string_view name, int sor
 
 void AddHeader(SceneObject& frame, std::string_view title, const PanelOptions& options) {
     const auto header = Row(frame).Named("Header");
-    if (options.onClose) header->padding = Padding::Sides(kRoomForClose, 0);
+    header->padding = Padding::Sides(options.onClose ? kRoomForClose : kRoomForNails, 0);
     if (title.empty()) {
         header.Size(0, options.onClose ? kButtonSize : kWoodAboveInset);
     } else {

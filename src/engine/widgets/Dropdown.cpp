@@ -9,8 +9,7 @@ namespace engine {
 namespace {
 
 constexpr int kPopupSortOrder = 10000;
-constexpr float kScreenMargin = 16;    // canvas units
-constexpr float kTallestList = 0.75f;  // screens
+constexpr float kScreenMargin = 16;  // canvas units
 
 }  // namespace
 
@@ -53,7 +52,7 @@ void Dropdown::BuildPopup(SceneObject& popup) {
     scroll.ScrollTo(items.Child(m_value));
 }
 
-/// Under the dropdown, or as near to that as the screen allows.
+/// Under the dropdown, or over it where that shows more.
 void Dropdown::PlaceList(SceneObject& frame) const {
     const Placement screen = PlacementOf(*frame.Parent());
     const Rect room = Padding::All(kScreenMargin).Inside(screen.area);
@@ -61,8 +60,12 @@ void Dropdown::PlaceList(SceneObject& frame) const {
     const Rect own{screen.FromScreen(pixels.min).value_or(Vec2{0}), screen.FromScreen(pixels.max).value_or(Vec2{0})};
 
     Vec2 size{std::min(std::max(own.Size().x, WidthOf(frame).preferred), room.Size().x), 0};
-    size.y = std::min(HeightOf(frame, size.x).preferred, room.Size().y * kTallestList);
-    const Vec2 corner = glm::clamp(Vec2{own.min.x, own.min.y - size.y}, room.min, room.max - size);
+    const float height = HeightOf(frame, size.x).preferred;
+    const float below = std::min(height, own.min.y - room.min.y);
+    const float above = std::min(height, room.max.y - own.max.y);
+    size.y = std::max(below, above);
+    const Vec2 wanted{own.min.x, below >= above ? own.min.y - size.y : own.max.y};
+    const Vec2 corner = glm::clamp(wanted, room.min, room.max - size);
     frame.GetOrAdd<RectTransform>().Place(Anchor::BottomLeft, corner - screen.area.min).SetSize(size);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/widgets/LinearLayout.h"
 
+#include <limits>
 #include <numeric>
 
 #include "engine/widgets/LayoutElement.h"
@@ -20,6 +21,21 @@ std::vector<Extent> Heights(std::span<const SceneObject* const> children, std::s
     extents.reserve(children.size());
     for (std::size_t i = 0; i < children.size(); ++i) extents.push_back(HeightOf(*children[i], widths[i]));
     return extents;
+}
+
+/// The most that any child gets beyond its minimum. Small wishes are met in full and the large ones share the rest, so
+/// a long list gives way before the heading above it does.
+float Allowance(std::span<const Extent> extents, float room) {
+    std::vector<float> wishes;
+    wishes.reserve(extents.size());
+    for (const Extent& extent : extents) wishes.push_back(extent.preferred - extent.min);
+    std::sort(wishes.begin(), wishes.end());
+    for (std::size_t i = 0; i < wishes.size(); ++i) {
+        const float evenShare = room / static_cast<float>(wishes.size() - i);
+        if (wishes[i] > evenShare) return evenShare;
+        room -= wishes[i];
+    }
+    return std::numeric_limits<float>::infinity();
 }
 
 float Flexibility(const SceneObject& child, Axis along) {
@@ -89,12 +105,12 @@ std::vector<float> LinearLayout::Share(Children children, std::span<const Extent
     }
 
     const Extent total = Combine(extents, along);
-    const float granted = total.preferred > total.min ? InverseLerp(total.min, total.preferred, room) : 1;
+    const float allowance = Allowance(extents, room - total.min);
     const float spare = std::max(room - total.preferred, 0.f);
     float flexibility = 0;
     for (const SceneObject* child : children) flexibility += Flexibility(*child, along);
     for (std::size_t i = 0; i < children.size(); ++i) {
-        lengths[i] = Lerp(extents[i].min, extents[i].preferred, granted);
+        lengths[i] = extents[i].Within(extents[i].min + allowance);
         if (flexibility > 0) lengths[i] += spare * Flexibility(*children[i], along) / flexibility;
     }
     return lengths;

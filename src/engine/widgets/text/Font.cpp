@@ -13,6 +13,13 @@ constexpr int kTexelsPerEm = 64;
 constexpr int kPixelsPerEm = 2 * kTexelsPerEm;
 constexpr int kReachTexels = static_cast<int>(Font::kFieldReach * kTexelsPerEm);
 constexpr char32_t kLastKernedCharacter = 0xff;
+/// Outlines would close up the font's own narrow space.
+constexpr float kSpaceWidth = 0.27f;  // ems
+
+/// The font's zero has a dot in it, and reads as an eight at small sizes.
+char32_t ShapeOf(char32_t character) {
+    return character == '0' ? 'O' : character;
+}
 
 }  // namespace
 
@@ -27,7 +34,7 @@ const Glyph& Font::GlyphOf(char32_t character) {
     if (const auto known = m_glyphs.find(character); known != m_glyphs.end()) {
         return known->second;
     }
-    Glyph glyph = m_typeface->Has(character) ? MakeGlyph(character) : GlyphOf('?');
+    Glyph glyph = m_typeface->Has(character) ? MakeGlyph(ShapeOf(character)) : GlyphOf('?');
     return m_glyphs.emplace(character, std::move(glyph)).first->second;
 }
 
@@ -37,12 +44,13 @@ float Font::Kerning(char32_t first, char32_t second) {
     }
     const auto [entry, isNew] = m_kerning.try_emplace(std::uint64_t{first} << 32 | second);
     if (isNew) {
-        entry->second = static_cast<float>(m_typeface->Kerning(first, second)) / kPixelsPerEm;
+        entry->second = static_cast<float>(m_typeface->Kerning(ShapeOf(first), ShapeOf(second))) / kPixelsPerEm;
     }
     return entry->second;
 }
 
 Glyph Font::MakeGlyph(char32_t character) const {
+    if (character == ' ') return {kSpaceWidth};
     const platform::Typeface::Metrics box = m_typeface->MetricsOf(character);
     Glyph glyph{static_cast<float>(box.advance) / kPixelsPerEm};
     const glm::ivec2 ink{box.right - box.left, box.top - box.bottom};
