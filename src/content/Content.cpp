@@ -6,6 +6,7 @@
 #include "content/developer/ModelGallery.h"
 #include "content/developer/WidgetGallery.h"
 #include "content/developer/WorldGallery.h"
+#include "content/dialogs/SharedDialogs.h"
 #include "content/sounds/Sounds.h"
 
 void RegisterContent() {
@@ -15,6 +16,7 @@ void RegisterContent() {
     RegisterTileTemplates();
     RegisterDoodadTemplates();
     RegisterPickupTemplates();
+    RegisterSharedDialogs();
     RegisterModelGallery();
     RegisterWidgetGallery();
     RegisterWorldGallery();
