@@ -2,7 +2,10 @@
 
 #include "content/kit/Kit.h"
 #include "engine/Engine.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Views.h"
+#include "platform/Screen.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -22,6 +25,28 @@ void MovingBars(benchmark::State& state) {
     TearDown();
 }
 BENCHMARK(MovingBars);
+
+/// The draw calls of health bars, rising rewards, a build menu and a dialog together.
+void BusyInterface(benchmark::State& state) {
+    const platform::Window window{platform::WindowMode::Offscreen, platform::kDefaultScreenSize};
+    Renderer renderer;
+    SceneObject& screen = SafeCanvas(Scenes::Current());
+    for (int i = 0; i < kBarCount; ++i) {
+        const Vec2 spot{i % 10 * 150, i / 10 * 100};
+        ProgressBar(screen, kBrightGreen, {80, 16}).At(Anchor::BottomLeft, spot);
+        IconLabel(screen, "coin", "+12", TextStyle::OutlinedCaption).At(Anchor::BottomLeft, spot + 20.f);
+    }
+    const auto menu = Plate(screen).At(Anchor::Bottom);
+    for (const char* icon : {"tower", "sell", "upgrade", "activate", "max"}) IconButton(menu, icon, icon, Primary, {});
+    ButtonRow(WoodPanel(Scenes::Current(), "Paused"), {{"Quit", Danger}, {"Resume", Primary}});
+    for (auto _ : state) {
+        renderer.DrawFrame();
+        renderer.Finish();
+    }
+    state.counters["drawCalls"] = renderer.stats().drawCalls;
+    TearDown();
+}
+BENCHMARK(BusyInterface)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// Laying out a dialog with a long list and listing its triangles, as each drawn frame does.
 void LongList(benchmark::State& state) {
