@@ -2,14 +2,14 @@
 
 #include "board/Board.h"
 #include "board/BoardMessages.h"
+#include "board/effects/BoardEffects.h"
 #include "core/services/Time2.h"
 #include "core/sound/SoundManager.h"
-#include "platform/Random.h"
 
 namespace {
 
 constexpr float kPoofScale = 1.5f;
-constexpr Vec3 kPoofOffset{0, 0, -0.65f};
+constexpr float kPoofHeight = 0.65f;
 
 }  // namespace
 
@@ -35,10 +35,7 @@ void PowerPeriod::Abandon() {
 }
 
 void PowerPeriod::ShowGiantPoof(Vec3 groundPosition) const {
-    SceneObject& poof = m_board.assets.poofWhitePrefab->Instantiate(m_board.Object());
-    poof.SetPosition(groundPosition + kPoofOffset);
-    poof.SetLocalScale(kPoofScale);
-    poof.Rotate({0, 0, platform::RandomFloat(0, 360)});
+    PlacePoof(*m_board.assets.poofWhitePrefab, groundPosition, Vec3{kPoofScale}, kPoofHeight);
 }
 
 void PowerPeriod::SetPowerTowerIsActive(bool isActive) {

@@ -7,6 +7,7 @@
 #include "content/developer/WidgetGallery.h"
 #include "content/developer/WorldGallery.h"
 #include "content/dialogs/SharedDialogs.h"
+#include "content/game/GameScene.h"
 #include "content/sounds/Sounds.h"
 
 void RegisterContent() {
@@ -17,6 +18,7 @@ void RegisterContent() {
     RegisterDoodadTemplates();
     RegisterPickupTemplates();
     RegisterSharedDialogs();
+    RegisterGameScene();
     RegisterModelGallery();
     RegisterWidgetGallery();
     RegisterWorldGallery();

@@ -8,6 +8,7 @@
 #include "drive/ScreenContents.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "level/StartLevel.h"
 #include "platform/Clock.h"
 #include "platform/InputFeed.h"
 #include "platform/Window.h"
@@ -110,14 +111,10 @@ void Driver::StartLevel(int slot) {
     if (levelId < 0) throw DriveError("there is no level slot {}", slot);
     if (!GlobalData::LevelDef(levelId)) throw DriveError("the level of slot {} is missing", slot);
 
-    GlobalData& data = GlobalData::Instance();
-    data._isChallengeModeLevel = data._isMasteryChallengeModeLevel = data._isMasteryModeLevel = false;
-    data._resumeGIP = false;
-    data._currentLevelSelectWorldId = WorldOfSlot(slot);
-    data._currentLevelSlot = slot;
-    data._currentLevelID = levelId;
-    data._currentGameDifficulty = Difficulty::hard;
-    LoadScene(kGameSceneName);
+    RequireForeground();
+    GlobalData::Instance()._currentLevelSelectWorldId = WorldOfSlot(slot);
+    ::StartLevel(slot);
+    StepThroughSceneChanges();
 }
 
 void Driver::LoadScene(std::string_view name) {

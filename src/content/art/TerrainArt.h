@@ -6,6 +6,10 @@
 
 class TerrainCube;
 
+// The ground and the roads each have a light of their own.
+inline constexpr int kTerrainLayer = 10;
+inline constexpr int kRoadLayer = 11;
+
 /// Adds every piece, hidden, below the cube's object. The top of the ground is at z = 0.
 void BuildTerrainCube(TerrainCube& cube, Zi2Tileset tileset);
 

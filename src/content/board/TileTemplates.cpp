@@ -110,6 +110,7 @@ void AddTapArea(SceneObject& tile) {
 void BuildTile(SceneObject& root, Zi2Tileset tileset) {
     auto& tile = root.Add<Zi2GameTile>();
     SceneObject& cube = root.AddChild("Terrain Cube");
+    cube.SetLayer(kTerrainLayer);
     cube.Add<TerrainCubeBounce>();
     tile.myTerrainCube = cube.Add<TerrainCube>();
     BuildTerrainCube(*tile.myTerrainCube, tileset);
@@ -119,6 +120,7 @@ void BuildTile(SceneObject& root, Zi2Tileset tileset) {
 }
 
 void BuildRoadPiece(SceneObject& root, Zi2Tileset tileset, RoadPiece piece) {
+    root.SetLayer(kRoadLayer);
     auto& road = root.Add<RoadTile>();
     road.surface = AddModel(root, "Surface", RoadMesh(tileset, piece)).Object();
     road.oilSprite = AddModel(*road.surface, "Oil", OilMesh(piece)).Object();
@@ -158,5 +160,7 @@ void AddMeshCombiner(SceneObject& tilesGroup) {
     auto& combiner = tilesGroup.Add<MeshCombiner>();
     combiner.m_lightMeshRenderer = AddModel(tilesGroup, "Light Terrain", nullptr);
     combiner.m_darkMeshRenderer = AddModel(tilesGroup, "Dark Terrain", nullptr);
+    combiner.m_lightMeshRenderer->Object().SetLayer(kTerrainLayer);
+    combiner.m_darkMeshRenderer->Object().SetLayer(kTerrainLayer);
     combiner.ShowCombinedMeshes(false);
 }

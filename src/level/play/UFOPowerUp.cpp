@@ -1,5 +1,6 @@
 #include "level/play/UFOPowerUp.h"
 
+#include "board/effects/BoardEffects.h"
 #include "core/balance/CurrencyHelper.h"
 #include "level/Zi2GameManager.h"
 #include "progress/PersistentDataManager.h"
@@ -35,8 +36,7 @@ void UFOPowerUp::ActuallyUseUFOPowerUp() const {
     const Vec3 arrival =
         board.gameTilesGroup->TransformPoint(board.theMap.GetGameTileLocalPos(kArrivalTile.x, kArrivalTile.y));
     board.power.ShowGiantPoof(m_game.Object().Position());
-    board.power.mySpider =
-        board.assets.UFOPrefab->Instantiate(Scenes::Current(), [&](SceneObject& ufo) { ufo.SetPosition(arrival); });
+    board.power.mySpider = PlaceEffect(*board.assets.UFOPrefab, arrival);
 }
 
 CurrencyType UFOPowerUp::Currency() const {

@@ -1,0 +1,192 @@
+#include "LevelTesting.h"
+#include "core/GlobalData.h"
+#include "core/balance/StaticDataManager.h"
+#include "core/services/ActionManager.h"
+
+namespace {
+
+constexpr LevelMode kStarChallenge{.isChallengeModeLevel = true};
+constexpr LevelMode kMasteryChallenge{.isMasteryChallengeModeLevel = true};
+constexpr LevelMode kMastery{.isMasteryModeLevel = true};
+
+/// A Glue tower wins it with three stars; a Blaster earns one. Left alone it is lost.
+Zi2LevelDef QuickLevel() {
+    Zi2LevelDef def = SketchLevel({"...", "~~~", "~~~", "~~~", "D=J"});
+    AddGoal(def, 0, Reward::WinPlusStarStar, {Build(TowerType::Glue)});
+    AddGoal(def, 1, Reward::star, {Build(TowerType::numTypes)});
+    return def;
+}
+
+void Win(TestLevel& level) {
+    level.Build(1, 4, TowerType::Blaster);
+    level.Build(0, 4, TowerType::Glue);
+    ASSERT_TRUE(level.IsWon());
+}
+
+void UseQuickLevelFor(int slot) {
+    Zi2LevelDef def = QuickLevel();
+    def.levelID = StaticDataManager::GetLevelIdForSlot(slot);
+    GlobalData::SetLevelDef(def.levelID, def);
+}
+
+TEST(LevelEnd, AWinStoresItsStarsAndThreeCountAsFourInMastery) {
+    for (const auto& [mode, stars] :
+         {std::pair{LevelMode{}, 3}, {kStarChallenge, 3}, {kMastery, 4}, {kMasteryChallenge, 4}}) {
+        TestLevel level{QuickLevel(), {.mode = mode}};
+        level.game().snapshot.SaveGameInProgress();
+        Win(level);
+        EXPECT_EQ(Store().GetNumStarsEarned(108), stars);
+        EXPECT_FALSE(level.QuitAndResume());
+        EXPECT_TRUE(Store().IsLevelSlotUnlocked(109));
+    }
+}
+
+TEST(LevelEnd, TheDialogComesAfterAMomentEvenWhenTheGameWasPaused) {
+    TestLevel level{QuickLevel()};
+    const StandInDialogs dialogs{level.game().gcm.normal};
+    level.game().controls.PauseGame();
+    Win(level);
+    level->Wait(1);
+    EXPECT_FALSE(IsShown(dialogs.win));
+    level->Wait(1);
+    EXPECT_EQ(dialogs.stars, 3);
+    EXPECT_FALSE(IsShown(dialogs.lose));
+}
+
+TEST(LevelEnd, AnEmptyJarLosesAndNothingChangesThat) {
+    TestLevel level{QuickLevel()};
+    const StandInDialogs dialogs{level.game().gcm.normal};
+    ASSERT_TRUE(level.RunToEnd());
+    EXPECT_EQ(level.Cookies(), 0);
+
+    level.Tile(0, 4).BuildTowerNormally(TowerType::Glue);
+    level->Wait(2);
+    EXPECT_TRUE(level.IsLost());
+    EXPECT_TRUE(IsShown(dialogs.lose) && !IsShown(dialogs.win));
+    EXPECT_FALSE(Store().IsLevelSlotUnlocked(109));
+}
+
+TEST(LevelEnd, AWinStandsWhenTheJarIsEmptiedAfterIt) {
+    TestLevel level{QuickLevel()};
+    Win(level);
+    level.board().counters.DamageBed(10);
+    EXPECT_TRUE(level.IsWon());
+}
+
+TEST(LevelEnd, UnlocksAreAnnouncedOnce) {
+    for (const auto& [slot, unlocked] :
+         {std::pair{215, "Star Challenge"}, {219, "Mastery Challenge"}, {220, "Time Warp"}}) {
+        TestLevel level{QuickLevel(), {.slot = slot}};
+        std::vector<std::string> messages;
+        for (int round = 0; round < 2; ++round) {
+            level.game().hooks.ShowErrorDialog = [&](const std::string& message, auto&) {
+                messages.push_back(message);
+            };
+            Win(level);
+            level.game().controls.RestartLevel();
+            level->Step();
+            level.Play();
+        }
+        EXPECT_THAT(messages, testing::ElementsAre(std::string{unlocked} + " Unlocked for\nWorld 2!"));
+    }
+}
+
+TEST(LevelEnd, TheEditorLevelChangesNoSlotAndNoSnapshot) {
+    TestLevel level{QuickLevel()};
+    level.game().snapshot.SaveGameInProgress();
+    const std::string snapshot = Store().GetGameInProgressAsJson();
+    Zi2LevelDef def = QuickLevel();
+    def.levelID = GlobalData::Instance()._currentLevelID = kEditorLevelId;
+    GlobalData::SetLevelDef(kEditorLevelId, def);
+
+    const std::vector<std::function<void()>> endings{ActionManager::TriggerGameWon, ActionManager::TriggerGameLost,
+                                                     [&] { level->Background(), level->Foreground(); },
+                                                     [&] { level.game().controls.QuitGame(); }};
+    for (const auto& end : endings) {
+        level->LoadScene(kGameSceneName);
+        end();
+        EXPECT_EQ(Store().GetGameInProgressAsJson(), snapshot);
+        EXPECT_FALSE(Store().IsLevelSlotUnlocked(109));
+    }
+}
+
+TEST(Challenges, AStarRunGoesOnUntilALevelIsLost) {
+    const auto reachLastLevelOfLap = [] { Store().SetChallengeModeInProgress(1, 13, 9); };
+    TestLevel level{QuickLevel(), {.slot = 120, .mode = kStarChallenge, .prepare = reachLastLevelOfLap}};
+    UseQuickLevelFor(107);
+    Win(level);
+    level.game().challenge.StartNextChallengeModeLevel(12);
+    level->Step();
+    EXPECT_EQ(GlobalData::Instance()._currentLevelSlot, 107) << "world 1 skips its tutorials";
+    EXPECT_TRUE(level.board().m_isChallengeModeLevel);
+
+    const StandInDialogs dialogs{level.game().gcm.challengeMode};
+    level.Play();
+    level.Build(0, 4, TowerType::Blaster);
+    ASSERT_TRUE(level.RunToEnd());
+    level->Wait(2);
+    EXPECT_TRUE(IsShown(dialogs.lose));
+    EXPECT_EQ(Store().GetChallengeModeHighScore(1), 13);
+    EXPECT_FALSE(level.QuitAndResume());
+}
+
+TEST(Challenges, AMasteryRunEndsAfterItsTwentiethLevel) {
+    const auto reachLevel19 = [] { Store().SetMasteryChallengeModeInProgress(2, 18, 50); };
+    TestLevel level{QuickLevel(), {.slot = 219, .mode = kMasteryChallenge, .prepare = reachLevel19}};
+    UseQuickLevelFor(220);
+    level.game().challenge.StartNextMasteryChallengeModeLevel(53);
+    level->Step();
+    EXPECT_EQ(GlobalData::Instance()._currentLevelSlot, 220);
+    EXPECT_EQ(Store().GetMasteryChallengeModeStarsEarnedSoFarThisRun(2), 53);
+
+    const StandInDialogs dialogs{level.game().gcm.masteryChallengeMode};
+    level.game().hooks.ShowErrorDialog = [](auto&, auto&) {};
+    level.Play();
+    Win(level);
+    level->Wait(2);
+    level.game().challenge.StartNextMasteryChallengeModeLevel(56);
+    EXPECT_TRUE(IsShown(dialogs.lose) && !IsShown(dialogs.win));
+    EXPECT_FALSE(Scenes::IsChanging());
+}
+
+TEST(Challenges, ARunThatIsLeftCanBeResumedAndOneThatIsGivenUpCannot) {
+    for (const LevelMode mode : {kStarChallenge, kMasteryChallenge}) {
+        TestLevel level{QuickLevel(), {.mode = mode}};
+        level.Build(0, 4, TowerType::Blaster);
+        level.game().challenge.SaveAndQuitChallengeMode();
+        EXPECT_EQ(Store().GetChallengeModeHighScore(1), mode.isChallengeModeLevel ? 1 : 0);
+        EXPECT_EQ(Store().GetMasteryChallengeModeHighScore(1), mode.isChallengeModeLevel ? 0 : 1);
+        EXPECT_FALSE(Store().IsGameInProgress()) << "a run has a file of its own";
+        ASSERT_TRUE(level.QuitAndResume());
+        EXPECT_EQ(TowerAt(0, 4), TowerType::Blaster);
+
+        level.game().challenge.EndChallengeMode();
+        EXPECT_FALSE(level.QuitAndResume());
+    }
+}
+
+TEST(Challenges, TheUFOIsPaidForOnceAndStaysTwentySeconds) {
+    TestLevel level{QuickLevel(), {.mode = kStarChallenge}};
+    level.HoldWaves();
+    int questions = 0;
+    level.game().hooks.ShowUFOConfirmationDialog = [&](auto&, auto&, const LevelHooks::Answer& answer) {
+        ++questions;
+        answer(true);
+    };
+    const int cost = Store().GetChallengeModePowerUpCost(1, kStarChallenge);
+    Store().SetCurrencyOwned(CurrencyType::Jade, cost - 1, false);
+    level.game().ufoPowerUp.OnTapUFOPowerUp();
+    EXPECT_EQ(questions, 0);
+
+    Store().SetCurrencyOwned(CurrencyType::Jade, 2 * cost, false);
+    level.game().ufoPowerUp.OnTapUFOPowerUp();
+    level.game().ufoPowerUp.OnTapUFOPowerUp();
+    EXPECT_EQ(Store().GetCurrencyOwned(CurrencyType::Jade), cost);
+    const Handle<SceneObject> ufo = level.board().power.mySpider;
+    level->Wait(19.5f);
+    EXPECT_TRUE(ufo);
+    level->Wait(1);
+    EXPECT_FALSE(ufo);
+}
+
+}  // namespace
