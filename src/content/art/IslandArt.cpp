@@ -49,8 +49,10 @@ Shape IslandShape(const WorldArt& world, const IslandPlan& plan) {
     const int details = static_cast<int>(4 * plan.radius);
     for (int i = 0; i < details; ++i) {
         const float angle = 360.f * (i + 0.3f * Wobble(i, plan.variant)) / details;
-        if (!world.cliff.standsInSea || i % 2 == 1)
-            island += world.fringe(i).At(0, -0.01f, -plan.radius - 0.03f).Turned(0, angle, 0);
+        island += world.fringe(i)
+                      .Scaled(1.2f)
+                      .At(0, 0, (world.cliff.standsInSea ? 0.2f : 0.03f) - plan.radius)
+                      .Turned(0, angle, 0);
         const Vec3 place =
             AngleAxis(angle + 15, {0, 1, 0}) * Vec3(0, 0.004f, plan.radius * (0.72f + 0.12f * Wobble(i, 7)));
         island += world.speck(i).Scaled(1.3f).At(place);
@@ -59,7 +61,8 @@ Shape IslandShape(const WorldArt& world, const IslandPlan& plan) {
 }
 
 void BuildIsland(SceneObject& root, Zi2Tileset tileset, const IslandPlan& plan) {
-    const float tile = plan.width / (2 * (plan.radius + kLipWidth));
+    const float rim = kLipWidth + (ArtOf(tileset).cliff.standsInSea ? kLagoonWidth : 0);
+    const float tile = plan.width / (2 * (plan.radius + rim));
     AddModel(root, "Island", WorldMesh(tileset, plan.name, plan.variant, [&] {
                  return IslandShape(ArtOf(tileset), plan).Scaled(tile).Standing();
              }));

@@ -13,7 +13,7 @@ using namespace worldkit;
 
 namespace {
 
-constexpr Vec3 kTowardsSun{-0.45f, -0.4f, -0.8f};
+constexpr Vec3 kTowardsSun{-0.42f, -0.48f, -0.77f};
 constexpr Color kSea = Rgb(0x19b5c9);
 constexpr Color kDeepSea = Rgb(0x0f8fb8);
 constexpr float kWrapMargin = 0.4f;        // beyond the screen's edge, where a drifting thing turns round
@@ -98,7 +98,10 @@ Shape Cloud(const SkyArt& sky, int variant) {
         cloud += disc.Painted(shade).At(puff.x, puff.y, 0) +
                  disc.Scaled(0.92f).Painted(sky.cloud).At(puff.x - 0.04f * puff.z, puff.y + 0.09f * puff.z, -0.1f);
     }
-    Mesh flattened = cloud.Glowing();
+    const auto fill = [](Color color, float bottom) {
+        return Polygon({{-0.7f, bottom}, {0.65f, bottom}, {0.65f, 0.2f}, {-0.7f, 0.2f}}).Painted(color);
+    };
+    Mesh flattened = (cloud + fill(shade, 0) + fill(sky.cloud, 0.1f).At(0, 0, -0.1f)).Glowing();
     for (MeshVertex& vertex : flattened.vertices)
         vertex.position.y = std::max(vertex.position.y, vertex.position.z < 0 ? 0.12f : 0.02f);
     return Shape(std::move(flattened));

@@ -12,6 +12,7 @@ namespace {
 // Pieces are modelled for the side that faces -y and the corner at its left end, and turned for the other three.
 
 constexpr int kSideVariants = 9;
+constexpr int kFringedSides = 6;
 constexpr int kTopVariants = 24;
 constexpr float kDarkTile = 0.945f;
 constexpr float kJoint = 0.27f;  // where a side ends and its plug begins, in tiles from the middle
@@ -64,15 +65,9 @@ Shape Side(const WorldArt& world, int variant) {
                                     {{shift - 0.1f, -0.5f}, kSouth, 10 + variant, 0.9f},
                                     {{shift + 0.1f, -0.5f}, kSouth, 10 + variant, 1},
                                     Joint(kJoint)});
-    if (variant < 6) side += world.fringe(variant).At(0.14f * Wobble(variant, 1), -0.01f, -0.59f);
-    if (!world.cliff.standsInSea && variant % 3 != 0) {
-        const float length = 1.1f + 0.45f * Wobble(variant, 2);
-        side += Lathe({{0.42f, 0}, {0.3f, 0.55f * length}, {0, length}}, 5)
-                    .Jittered(0.03f, variant)
-                    .Turned(180, 0, 0)
-                    .Faceted()
-                    .Painted(world.cliff.strata.back())
-                    .At(2 * shift, 0.3f - kCliffDepth, -0.14f);
+    if (variant < kFringedSides) side += world.fringe(variant).At(0.14f * Wobble(variant, 1), -0.01f, -0.59f);
+    if (!world.cliff.standsInSea) {
+        side += Crag(world, 0.46f, 1.9f + 0.5f * Wobble(variant, 2), variant).At(shift, 0.4f - kCliffDepth, -0.1f);
     }
     return side;
 }

@@ -12,13 +12,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/widgets/ModelView.h"
+#include "engine/render/ModelStage.h"
 
 namespace {
 
 // From the top row down. Digits are obstacles (a large one at its lower left tile), x is barren, letters are roads.
 constexpr std::array<std::string_view, 7> kBoard{
-    "  ....1..",  //
+    "  ......1",  //
     "--w3.4.0.",  //
     "2.|.  ...",  //
     ".0a-w .x.",  //
@@ -75,11 +75,8 @@ void BuildSampleBoard(SceneObject& root, Zi2Tileset tileset) {
 }
 
 SceneObject& AddStage(SceneObject& canvas, Vec2 anchor, float size, float unitsHigh) {
-    SceneObject& picture = canvas.AddChild("Picture");
-    picture.Add<RectTransform>().Place(anchor).SetSize(Vec2(size));
-    auto& stage = picture.AddChild("Stage").Add<ModelStage>();
+    ModelStage& stage = *ModelPicture(canvas, "Island", Vec2(size)).At(anchor);
     stage.height = unitsHigh;
-    picture.Add<ModelView>().stage = stage;
     return stage.Object();
 }
 

@@ -22,7 +22,7 @@ public:
     std::optional<Sky> sky;
     Vec3 up{0, 0, -1};
     Color ambientLight{0.64f, 0.66f, 0.72f};  // on what faces up
-    Color groundBounce{0.72f, 0.66f, 0.66f};  // the part of it that reaches what faces down
+    Color groundBounce{0.88f, 0.8f, 0.8f};    // the part of it that reaches what faces down
     Color rim{0.1f, 0.11f, 0.13f};
     Color shadowColor{0.08f, 0.07f, 0.2f, 0.36f};
     float shadowLift = 0.005f;  // shadows lie this far up from the plane through the origin

@@ -14,7 +14,10 @@ public:
     Quat rotation = Euler({50, 0, 0});
     Vec3 centre{0};    // the point in the middle of the rectangle
     float height = 1;  // how many units the rectangle's height shows
-    Lighting lighting{.up = {0, 0, -1}, .towardsLight = {-0.45f, -0.45f, -0.77f}};  // in the models' space
+    Lighting lighting{.up = {0, 0, -1},
+                      .skyAmbient = {0.64f, 0.66f, 0.72f},
+                      .groundAmbient = {0.58f, 0.54f, 0.58f},
+                      .towardsLight = {-0.45f, -0.55f, -0.7f}};  // in the models' space
 };
 
 }  // namespace engine

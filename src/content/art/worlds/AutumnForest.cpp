@@ -60,7 +60,7 @@ Shape Stump() {
 }
 
 Shape Pine() {
-    return Conifer(0.43f, 1.05f, 3, Rgb(0x1f5a45), Rgb(0x3f8f62)).At(0, 0, -0.06f);
+    return Conifer(0.43f, 1.05f, 3, Rgb(0x23664c), Rgb(0x52a872)).At(0, 0, -0.06f);
 }
 
 Shape Maple() {

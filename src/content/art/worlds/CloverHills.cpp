@@ -39,8 +39,10 @@ Shape Pond() {
 }
 
 Shape Clover() {
-    const Shape leaf =
-        Extrusion(HeartOutline(0.4f, 10), 0.06f).Gradient(kDarkGreen, kLime).At(0, 0.2f, 0).Turned(78, 0, 0);
+    const Shape leaf = Extrusion(HeartOutline(0.4f, 10), 0.06f)
+                           .Gradient(Rgb(0x3f9a34), Rgb(0xd0f878))
+                           .At(0, 0.22f, 0)
+                           .Turned(78, 0, 0);
     return leaf.Around(4).Turned(0, 45, 0).Turned(-16, 0, 0).At(0, 0.42f, 0) +
            Tube({{0.12f, 0, -0.3f}, {0.02f, 0.18f, -0.14f}, {0, 0.42f, 0}}, 0.05f, 0.04f, 5).Painted(kDarkGreen);
 }
@@ -71,8 +73,8 @@ Shape Horseshoe() {
     for (Vec3 nail : ArcPath(0.27f, 150, 390, 5))
         shoe +=
             Polygon(CircleOutline(0.028f, 5)).Painted(Rgb(0x7a4a14)).At(nail * Vec3(1, 1.12f, 1) + Vec3(0, 0, -0.07f));
-    return shoe.At(0, 0.36f, 0).Turned(38, 0, 0).At(0, 0.04f, -0.28f) +
-           Rock({0.5f, 0.32f, 0.4f}, kGranite, 2).At(0, 0, 0.16f);
+    return shoe.At(0, 0.36f, 0).Turned(32, 0, 0).At(0, 0.16f, -0.24f) +
+           Rock({0.6f, 0.2f, 0.44f}, kGranite, 2).At(0, 0, -0.22f);
 }
 
 Shape Rainbow() {

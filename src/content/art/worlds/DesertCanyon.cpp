@@ -9,7 +9,7 @@ constexpr Color kClay = Rgb(0xc46a3c);
 constexpr Color kSandstone = Rgb(0xf3dcb0);
 constexpr Color kTurquoise = Rgb(0x35b5ad);
 constexpr Color kCactus = Rgb(0x4fa858);
-constexpr Color kRoad = Rgb(0xd4925a);
+constexpr Color kRoad = Rgb(0xc9824e);
 
 Shape Speck(int variant) {
     const Shape ripple =

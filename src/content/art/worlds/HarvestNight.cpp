@@ -56,13 +56,16 @@ Shape Pumpkin() {
 }
 
 Shape Lantern() {
-    const Shape glass = Cone(0.2f, 0.42f, 4, 0.27f).Faceted().Gradient(kLamplight, Rgb(0xffa43a)).Glowing();
-    const Shape cage = Rod({0.2f, 0, 0}, {0.27f, 0.42f, 0}, 0.028f, 4).Around(4) +
-                       Cone(0.3f, 0.2f, 4, 0.05f).Faceted().At(0, 0.42f, 0) +
-                       Torus(0.08f, 0.022f, 7, 3).Turned(90, 45, 0).At(0, 0.68f, 0);
-    const Shape lamp = (glass + cage.Painted(kIron)).Turned(0, 45, 0).Turned(10, 0, 0).At(0, 0.18f, 0);
-    return (lamp + Cylinder(0.27f, 0.2f, 8, 0.06f).Painted(kSlate).Grounded()).At(0, 0, -0.06f) +
-           FlatRing(0.26f, 0.46f, 12, Rgb(0xd9c26a), kGrass).At(0, 0.026f, -0.03f);
+    const Shape glass = Lathe({{0.16f, 0}, {0.27f, 0.16f}, {0.27f, 0.36f}, {0.17f, 0.52f}}, 6)
+                            .Gradient(Rgb(0xffa43a), Rgb(0xfff0a0))
+                            .Glowing();
+    const Shape bar = Tube({{0.16f, 0, 0}, {0.27f, 0.16f, 0}, {0.27f, 0.36f, 0}, {0.17f, 0.52f, 0}}, 0.02f, 0.02f, 3)
+                          .Turned(0, 30, 0);
+    const Shape cage = bar.Around(6) + Cone(0.21f, 0.12f, 6, 0.06f).At(0, 0.5f, 0) +
+                       Torus(0.09f, 0.025f, 6, 3).Turned(90, 0, 0).At(0, 0.69f, 0);
+    const Shape lamp = (glass + cage.Painted(Rgb(0x6b3f3a))).Turned(0, 30, 0).Turned(18, 0, 0).At(0, 0.1f, 0);
+    return (lamp + Cylinder(0.25f, 0.12f, 8, 0.04f).Painted(kSlate)).At(0, 0, -0.12f) +
+           FlatRing(0.2f, 0.46f, 12, Rgb(0xe8cf72), kGrass).At(0, 0.026f, -0.03f);
 }
 
 Shape Cauldron() {
@@ -78,7 +81,7 @@ Shape Cauldron() {
     const Shape brew = Disc(0.26f, 10).Painted(kBrew).At(0, 0.52f, 0) +
                        Bead(0.08f, Rgb(0xd0ffa0)).At(0.08f, 0.55f, 0.04f) +
                        Bead(0.05f, Rgb(0xd0ffa0)).At(-0.1f, 0.54f, -0.06f);
-    return pot.Painted(Rgb(0x3d3a52)).Shiny(0.5f) + brew.Glowing(0.8f);
+    return pot.Painted(Rgb(0x524e70)).Shiny(0.5f) + brew.Glowing(0.8f);
 }
 
 Shape BareTree() {
@@ -94,7 +97,7 @@ Shape BareTree() {
     const Shape eyes =
         Bead(0.06f, kLamplight).Scaled(1, 1.5f, 0.6f).At(0.085f, 0, 0).Mirrored().Glowing().At(0.06f, 0.56f, -0.22f);
     const Shape lamp = Rod({0, 0, 0}, {0, 0.2f, 0}, 0.012f, 3).Painted(kIron) + Bead(0.11f, kPumpkin).Glowing(0.8f);
-    return (wood.Gradient(kDeadWood, Rgb(0x8f7090)) + eyes + lamp.At(0.68f, 0.94f, -0.1f) +
+    return (wood.Gradient(Rgb(0x6f5068), Rgb(0xc9a8c8)) + eyes + lamp.At(0.68f, 0.94f, -0.1f) +
             lamp.At(-0.66f, 1.14f, -0.05f))
         .At(0, 0, -0.2f);
 }
@@ -134,8 +137,8 @@ constexpr WorldArt kHarvestNight{
             .cloud = Rgb(0x8f68ad),
             .weather = Weather::Fireflies,
             .isNight = true,
-            .ambient = {0.64f, 0.62f, 0.78f},
-            .sun = {0.42f, 0.42f, 0.38f},
+            .ambient = {0.72f, 0.72f, 0.86f},
+            .sun = {0.44f, 0.48f, 0.46f},
             .roadLightIntensity = 1.3f},
     .speck = Speck,
     .fringe = Fringe,

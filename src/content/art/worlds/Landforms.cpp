@@ -1,11 +1,14 @@
 #include "content/art/worlds/Landforms.h"
 
+#include <span>
+
 #include "content/art/worlds/WorldKit.h"
 
 namespace worldkit {
 namespace {
 
 constexpr Color kFoam = Rgb(0xf4fffd);
+constexpr Color kLagoon = Rgb(0x2cc0d8);
 constexpr Color kShallows = Rgb(0x7fe3dc);
 constexpr Color kDeepShallows = Rgb(0x3fc9d2);
 
@@ -66,30 +69,55 @@ Shape Turf(const WorldArt& world, const std::vector<Station>& stations) {
     return Shape(std::move(turf));
 }
 
+/// A layer of rock, by its lower edge.
+struct Stratum {
+    float depth;  // as a part of the whole
+    float out;
+    int color;
+};
+
 /// `inset` is how far the foot is drawn in behind the line.
-Shape Strata(const CliffArt& cliff, const std::vector<Station>& stations, float depth, float inset) {
-    struct Layer {
-        float depth;  // as a part of the whole
-        float out;
-    };
-    constexpr std::array<Layer, 4> kLayers{{{0.36f, 0.135f}, {0.53f, 0.09f}, {0.74f, 0.07f}, {1, 0}}};
+Shape Strata(const CliffArt& cliff, const std::vector<Station>& stations, std::span<const Stratum> layers, float depth,
+             float inset) {
     const auto section = [&](const Station& station) {
-        std::vector<Rung> rungs{{0.13f, -0.12f, {}}};
-        for (int i = 0; i < 4; ++i) {
-            const auto [part, out] = kLayers[i];
-            const bool isFoot = i == 3;
-            const float bulge = cliff.roughness * (isFoot ? 0 : 0.035f + 0.05f * inset) * Wobble(station.seed, 1 + i);
-            const float sag = cliff.roughness * (isFoot && inset == 0 ? 0.18f : 0.055f) * Wobble(station.seed, 5 + i);
-            rungs.push_back({out + bulge - inset * std::pow(part, 2.2f), sag - depth * part, cliff.strata[i]});
+        std::vector<Rung> rungs{{0.12f, -0.12f, {}}};
+        for (const Stratum& layer : layers) {
+            const int which = 2 * static_cast<int>(rungs.size());
+            const bool isFoot = layer.depth == 1;
+            const float bulge = cliff.roughness * (isFoot ? 0 : 0.035f + 0.045f * inset) * Wobble(station.seed, which);
+            const float sag =
+                (isFoot ? (inset > 0 ? 0 : 0.2f) : 0.06f * cliff.roughness) * Wobble(station.seed, which + 1);
+            rungs.push_back({layer.out + bulge - inset * std::pow(layer.depth, 1.9f), sag - depth * layer.depth,
+                             cliff.strata[layer.color]});
         }
         return rungs;
     };
-    const Shape rock = Sweep(stations, section, Bands::Crisp).Faceted().Mottled(0.05f * cliff.roughness);
-    Mesh shaded = rock;
-    for (MeshVertex& vertex : shaded.vertices) {
-        vertex.color = Shade(vertex.color, vertex.position.y > -0.2f ? 0.62f : 1.14f);  // the turf's shadow
+    Mesh rock = Sweep(stations, section, Bands::Crisp).Faceted().Mottled(0.045f * cliff.roughness);
+    for (MeshVertex& vertex : rock.vertices) {
+        const bool isUnderTurf = vertex.position.y > -0.2f;
+        vertex.color = Shade(vertex.color, isUnderTurf ? 0.55f : 1.2f);
     }
-    return Shape(std::move(shaded));
+    return Shape(std::move(rock));
+}
+
+Shape RoundIsland(const WorldArt& world, float radius, int seed,
+                  const std::function<Shape(const std::vector<Station>&)>& underside) {
+    constexpr std::array kScallop{0.f, 1.3f, 1.5f};
+    const int count = 3 * static_cast<int>(6 + 4 * radius);
+    std::vector<Station> rim, crags;
+    for (int i = 0; i <= count; ++i) {
+        const float angle = 2 * kPi * (i % count) / count;
+        const Vec2 out(std::sin(angle), -std::cos(angle));
+        const float reach = radius * (1 + 0.03f * std::sin(3 * angle + seed) + 0.02f * std::sin(5 * angle + 2 * seed));
+        rim.push_back({out * reach, out, 100 * seed + i % count / 3, kScallop[i % 3]});
+        if (i % 3 == 0) crags.push_back(rim.back());
+    }
+    const auto ground = [&](const Station& station) {
+        return std::vector<Rung>{{-glm::length(station.foot), 0, world.ground},
+                                 {-0.3f, 0, world.ground},
+                                 {0, 0, Lerp(world.ground, world.cliff.lip, 0.6f)}};
+    };
+    return Sweep(rim, ground, Bands::Blended) + Turf(world, rim) + underside(crags);
 }
 
 Shape Shore(const CliffArt& cliff, const std::vector<Station>& stations) {
@@ -117,31 +145,46 @@ Station StationAlong(const std::vector<Station>& stations, float part) {
 }  // namespace
 
 Shape BoardCliff(const WorldArt& world, const std::vector<Station>& stations) {
+    constexpr Stratum kLayers[] = {{0.36f, 0.135f, 0}, {0.5f, 0.09f, 1}, {0.74f, 0.075f, 2}, {1, 0, 3}};
+    const CliffArt& cliff = world.cliff;
     return Turf(world, stations) +
-           (world.cliff.standsInSea ? Shore(world.cliff, stations) : Strata(world.cliff, stations, kCliffDepth, 0));
+           (cliff.standsInSea ? Shore(cliff, stations) : Strata(cliff, stations, kLayers, kCliffDepth, 0));
+}
+
+Shape Crag(const WorldArt& world, float radius, float length, int seed) {
+    const Color color = world.cliff.strata.back();
+    return Lathe({{radius, 0}, {0.7f * radius, 0.55f * length}, {0, length}}, 5)
+        .Turned(180, 36, 0)
+        .Jittered(0.1f * radius, seed)
+        .Faceted()
+        .Gradient(Lerp(color, world.sky.gradient.bottom, 0.3f), Shade(color, 1.15f));
 }
 
 Shape FloatingIsland(const WorldArt& world, float radius, float depth, int seed) {
-    const int count = 2 * static_cast<int>(5 + 3.5f * radius);
-    std::vector<Station> rim, crags;
-    for (int i = 0; i <= count; ++i) {
-        const float angle = 2 * kPi * (i % count) / count;
-        const Vec2 out(std::sin(angle), -std::cos(angle));
-        const float reach =
-            radius * (1 + 0.035f * std::sin(3 * angle + seed) + 0.025f * std::sin(5 * angle + 2 * seed));
-        rim.push_back({out * reach, out, 100 * seed + i % count, static_cast<float>(i % 2)});
-        if (i % 2 == 0) crags.push_back(rim.back());
+    if (world.cliff.standsInSea) {
+        WorldArt lagoon = world;
+        lagoon.ground = kShallows;
+        lagoon.cliff = {.lip = kLagoon, .drip = 0.3f, .strata = world.cliff.strata};
+        const auto beach = [&](const std::vector<Station>& line) {
+            const auto section = [&](const Station&) {
+                return std::vector<Rung>{{0, -0.1f, {}}, {0.2f, -0.28f, world.cliff.strata[0]}, {0.34f, -0.28f, kFoam}};
+            };
+            return Sweep(line, section, Bands::Crisp).Faceted();
+        };
+        return RoundIsland(world, radius - 0.15f, seed, beach) +
+               FloatingIsland(lagoon, radius + kLagoonWidth, depth, seed).At(0, -0.3f, 0);
     }
-    const Shape ground = Sweep(
-        rim,
-        [&](const Station& station) {
-            const float reach = glm::length(station.foot);
-            return std::vector<Rung>{{-reach, 0, Shade(world.ground, 1.04f)},
-                                     {-0.3f, 0, world.ground},
-                                     {0, 0, Lerp(world.ground, world.cliff.lip, 0.6f)}};
-        },
-        Bands::Blended);
-    return ground + Turf(world, rim) + Strata(world.cliff, crags, depth, 0.96f * radius);
+
+    constexpr Stratum kLayers[] = {{0.16f, 0.12f, 0}, {0.23f, 0.04f, 1},  {0.36f, 0.12f, 2}, {0.43f, -0.02f, 1},
+                                   {0.58f, 0.04f, 0}, {0.76f, -0.08f, 3}, {1, 0, 3}};
+    Shape island = RoundIsland(world, radius, seed, [&](const std::vector<Station>& line) {
+        return Strata(world.cliff, line, kLayers, depth, 0.96f * radius);
+    });
+    for (const float side : {-1.f, 1.f}) {
+        island += Crag(world, 0.3f * radius, (0.5f + 0.07f * side) * depth, seed)
+                      .At(0.52f * side * radius, -0.3f * depth, -0.3f * radius);
+    }
+    return island;
 }
 
 Shape Road(const WorldArt& world, const std::vector<Station>& stations, int marks) {

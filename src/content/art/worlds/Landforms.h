@@ -17,11 +17,15 @@ struct Station {
 
 /// How far the turf reaches beyond the line.
 inline constexpr float kLipWidth = 0.19f;
-inline constexpr float kCliffDepth = 1.6f;
+inline constexpr float kCliffDepth = 1.75f;
+/// How much wider the sea makes a floating island of the ocean's world, on each side.
+inline constexpr float kLagoonWidth = 0.35f;
 inline constexpr float kSeaLevel = -0.44f;
 
 /// A board's edge. It stays outside the line, so its pieces can turn any corner.
 Shape BoardCliff(const WorldArt& world, const std::vector<Station>& stations);
+/// A point of rock that hangs from the origin.
+Shape Crag(const WorldArt& world, float radius, float length, int seed);
 /// A whole round island that tapers to a point, its ground included.
 Shape FloatingIsland(const WorldArt& world, float radius, float depth, int seed);
 

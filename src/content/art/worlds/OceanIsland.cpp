@@ -6,7 +6,7 @@ namespace {
 
 constexpr Color kSand = Rgb(0xf6e3a8);
 constexpr Color kCoral = Rgb(0xf2607a);
-constexpr Color kDriftwood = Rgb(0x8a5f3e);
+constexpr Color kDriftwood = Rgb(0xa8734a);
 constexpr Color kFrond = Rgb(0x1f8a4c);
 constexpr Color kFrondTip = Rgb(0x74d14c);
 constexpr Color kRoad = Rgb(0xd2ae74);
@@ -23,7 +23,7 @@ Shape Speck(int variant) {
 }
 
 Shape Fringe(int variant) {
-    if (variant % 2 == 0) return Rock({0.34f, 0.26f, 0.26f}, Rgb(0x9a9088), variant).At(0, -0.46f, -0.2f);
+    if (variant % 2 == 0) return Rock({0.34f, 0.26f, 0.26f}, Rgb(0xc4b8a8), variant).At(0, -0.46f, -0.2f);
     return Tuft(0.26f, kFrond, kFrondTip, 4);
 }
 
@@ -54,7 +54,7 @@ Shape Coral() {
                          Bead(0.085f, kWhite).At(0.27f, 0.54f, 0) +
                          Tube({{0.17f, 0.2f, 0}, {0.36f, 0.28f, 0.12f}}, 0.06f, 0.05f, 4);
     const Shape stem = Rod({0, 0, 0}, {0, 0.72f, 0}, 0.075f, 5) + Bead(0.095f, kWhite).At(0, 0.74f, 0);
-    return (branch.Around(3).Turned(0, 20, 0) + stem).Gradient(Shade(kCoral, 0.8f), Rgb(0xffa39a)) +
+    return (branch.Around(3).Turned(0, 20, 0) + stem).Gradient(kCoral, Rgb(0xffa080)).Glowing(0.35f) +
            Rock({0.56f, 0.16f, 0.5f}, Rgb(0x8d84b5), 1);
 }
 
@@ -104,6 +104,7 @@ Shape Wreck() {
                                 {-0.2f, 0.04f},
                                 {-0.38f, 0.16f}})
                            .Painted(kCream)
+                           .Glowing(0.6f)
                            .TwoSided();
     const Shape mast = (Rod({0, 0, 0}, {0, 1.25f, 0}, 0.05f) + Rod({-0.48f, 1, -0.06f}, {0.48f, 1, -0.06f}, 0.035f, 5))
                            .Painted(kBark) +

@@ -50,7 +50,7 @@ Shape Snowman() {
         (Torus(0.19f, 0.06f, 8, 3).At(0, 0.5f, 0) + Box({0.1f, 0.22f, 0.04f}).Turned(24, 0, 12).At(0.12f, 0.4f, -0.27f))
             .Painted(kHolly);
     const Shape arms = Rod({0.24f, 0.36f, 0}, {0.46f, 0.58f, 0}, 0.025f, 3).Painted(kBark).Mirrored();
-    return (snow + face + hat + scarf + arms).Turned(16, 0, 0).At(0, 0, -0.18f);
+    return (snow.Glowing(0.45f) + face + hat + scarf + arms).Turned(16, 0, 0).At(0, 0, -0.18f);
 }
 
 Shape CandyCane() {

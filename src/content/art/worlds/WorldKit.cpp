@@ -2,6 +2,16 @@
 
 namespace worldkit {
 
+Color Shade(Color color, float factor) {
+    const float strongest = std::max({color.r, color.g, color.b});
+    const float weakest = std::min({color.r, color.g, color.b});
+    const auto shaded = [&](float channel) {
+        const float weakness = (strongest - channel) / (strongest - weakest + 0.04f);
+        return channel * (factor < 1 ? std::pow(factor, 0.7f + 0.8f * weakness) : factor);
+    };
+    return {shaded(color.r), shaded(color.g), shaded(color.b), color.a};
+}
+
 float Wobble(int variant, int which) {
     return Noise({variant, which, 0.5f});
 }
@@ -28,7 +38,8 @@ Shape CappedRock(Vec3 size, Color color, Color cap, int seed, int detail) {
 }
 
 Shape Foliage(float radius, Color dark, Color light, int seed, int detail) {
-    return Ball(radius, detail).Jittered(radius * 0.09f, seed).Scaled(1, 0.88f, 1).Gradient(dark, light).Faceted();
+    const Shape ball = detail == 0 ? Sphere(radius, 7, 4) : Ball(radius, detail);
+    return ball.Jittered(radius * 0.08f, seed).Scaled(1, 0.88f, 1).Gradient(dark, light).Faceted();
 }
 
 Shape Crown(Color dark, Color light) {
@@ -74,11 +85,16 @@ Shape Leaf(float length, float width, float droop, Color dark, Color light) {
 }
 
 Shape Tuft(float height, Color dark, Color light, int blades) {
-    return Lathe({{0.17f * height, 0}, {0, height}}, 3)
-        .Gradient(dark, light)
-        .Turned(0, 0, 28)
-        .At(-0.1f * height, 0, 0)
-        .Around(blades);
+    const Shape blade =
+        Polygon({{-0.12f, 0}, {0.12f, 0}, {0.15f, 0.45f}, {0, 1}, {-0.15f, 0.45f}}).Gradient(dark, light).Glowing(0.6f);
+    Shape tuft;
+    for (int i = 0; i < blades; ++i) {
+        const float spread = i - (blades - 1) / 2.f;
+        tuft +=
+            blade.Scaled(1.25f - 0.25f * std::abs(spread)).Turned(0, 0, -32 * spread).At(0.14f * spread, 0, 0.03f * i);
+    }
+    // It leans far back, so that it shows from above whichever way it is turned.
+    return tuft.Turned(55, 0, 0).At(0, 0.05f, -0.3f).Scaled(0.8f * height);
 }
 
 Shape Bead(float radius, Color color) {

@@ -13,10 +13,8 @@ inline constexpr Color kGold = Rgb(0xffc93c);
 inline constexpr Color kCream = Rgb(0xfff3dc);
 inline constexpr Color kLamplight = Rgb(0xffd966);
 
-/// Lighter above 1, darker below.
-constexpr Color Shade(Color color, float factor) {
-    return color * Color{factor, factor, factor, 1};
-}
+/// Lighter above 1. Below 1 it is darker, and richer too, because a shade that is only darker looks dirty.
+Color Shade(Color color, float factor);
 
 /// A repeatable number from -1 to 1.
 float Wobble(int variant, int which = 0);

@@ -1,0 +1,56 @@
+#include <benchmark/benchmark.h>
+
+#include "content/developer/WorldGallery.h"
+#include "engine/Engine.h"
+#include "engine/Prelude.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/shapes/Shapes.h"
+#include "platform/Window.h"
+
+namespace {
+
+void MeasureDrawing(benchmark::State& state) {
+    {
+        const platform::Window window(platform::WindowMode::Offscreen, platform::kDefaultScreenSize);
+        Renderer renderer;
+        StepFrame(1.f / 30);
+        renderer.DrawFrame();
+        renderer.Finish();
+        for (auto _ : state) {
+            renderer.DrawFrame();
+            renderer.Finish();
+        }
+        state.counters["draw_calls"] = renderer.stats().drawCalls;
+        state.counters["triangles"] = renderer.stats().triangles;
+    }
+    TearDown();
+}
+
+/// That many copies of a two-part model with a shadow, each with a tint of its own.
+void DrawCopies(benchmark::State& state) {
+    SceneObject& eye = Scenes::Current().AddChild("Camera");
+    eye.SetLocalPosition({0, 0, -3});
+    eye.Add<Camera>();
+    for (int i = 0; i < state.range(0); ++i) {
+        SceneObject& model = Scenes::Current().AddChild("Model");
+        model.SetLocalPosition({0.25f * (i % 10) - 1.1f, 0.25f * (i / 10) - 1.1f, 0});
+        AddModel(model, "Body", SharedMesh("body", [] { return Sphere(0.1f); })).tint = Lerp(kWhite, kRed, i / 100.f);
+        AddModel(model, "Hat", SharedMesh("hat", [] { return Cone(0.06f, 0.2f); }));
+        model.Add<BlobShadow>();
+    }
+    MeasureDrawing(state);
+}
+BENCHMARK(DrawCopies)->Arg(1)->Arg(100)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+/// A world's sample board with its sky.
+void DrawScenery(benchmark::State& state) {
+    RegisterWorldGallery();
+    Scenes::Load("WorldGallery" + std::to_string(state.range(0)));
+    MeasureDrawing(state);
+}
+BENCHMARK(DrawScenery)->DenseRange(1, 8)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
