@@ -23,7 +23,7 @@ struct Limbs {
 
 /// A rozed that walks across the screen turns towards the player, since its face is what tells it apart.
 void Glance(SceneObject& figure) {
-    const float across = (figure.Parent()->LocalRotation() * Vec3{1, 0, 0}).x;
+    const float across = figure.Parent()->Right().x;
     figure.SetLocalEuler({0, -90 + kGlance * across, 0});
 }
 
