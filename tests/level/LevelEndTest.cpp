@@ -134,13 +134,13 @@ TEST(Challenges, AMasteryRunEndsAfterItsTwentiethLevel) {
     const auto reachLevel19 = [] { Store().SetMasteryChallengeModeInProgress(2, 18, 50); };
     TestLevel level{QuickLevel(), {.slot = 219, .mode = kMasteryChallenge, .prepare = reachLevel19}};
     UseQuickLevelFor(220);
+    Store().UnlockLevelSlot(220, false);
     level.game().challenge.StartNextMasteryChallengeModeLevel(53);
     level->Step();
     EXPECT_EQ(GlobalData::Instance()._currentLevelSlot, 220);
     EXPECT_EQ(Store().GetMasteryChallengeModeStarsEarnedSoFarThisRun(2), 53);
 
     const StandInDialogs dialogs{level.game().gcm.masteryChallengeMode};
-    level.game().hooks.ShowErrorDialog = [](auto&, auto&) {};
     level.Play();
     Win(level);
     level->Wait(2);
@@ -168,22 +168,23 @@ TEST(Challenges, ARunThatIsLeftCanBeResumedAndOneThatIsGivenUpCannot) {
 TEST(Challenges, TheUFOIsPaidForOnceAndStaysTwentySeconds) {
     TestLevel level{QuickLevel(), {.mode = kStarChallenge}};
     level.HoldWaves();
-    int questions = 0;
-    level.game().hooks.ShowUFOConfirmationDialog = [&](auto&, auto&, const LevelHooks::Answer& answer) {
-        ++questions;
-        answer(true);
+    const auto isAsked = [&] {
+        level.game().ufoPowerUp.OnTapUFOPowerUp();
+        level->Wait(0.5f);
+        return ShowsText("Are you sure you want to activate the UFO?");
     };
     const int cost = Store().GetChallengeModePowerUpCost(1, kStarChallenge);
     Store().SetCurrencyOwned(CurrencyType::Jade, cost - 1, false);
-    level.game().ufoPowerUp.OnTapUFOPowerUp();
-    EXPECT_EQ(questions, 0);
+    EXPECT_FALSE(isAsked());
 
     Store().SetCurrencyOwned(CurrencyType::Jade, 2 * cost, false);
-    level.game().ufoPowerUp.OnTapUFOPowerUp();
-    level.game().ufoPowerUp.OnTapUFOPowerUp();
+    ASSERT_TRUE(isAsked());
+    EXPECT_TRUE(PlayControls::IsPaused());
+    level->Tap("Yes");
+    EXPECT_FALSE(isAsked()) << "one power at a time";
     EXPECT_EQ(Store().GetCurrencyOwned(CurrencyType::Jade), cost);
     const Handle<SceneObject> ufo = level.board().power.mySpider;
-    level->Wait(19.5f);
+    level->Wait(19);
     EXPECT_TRUE(ufo);
     level->Wait(1);
     EXPECT_FALSE(ufo);

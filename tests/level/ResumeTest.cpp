@@ -41,18 +41,23 @@ std::string Describe() {
     return text;
 }
 
-/// Plays itself: the first wave opens a second road, the second pays gold, and the third wins. Only that gold pays.
+/// Plays itself: the first two waves each change the board, the second also pays gold, and the third wins.
+/// Nothing but that gold pays.
 Zi2LevelDef LevelWithTwoPhases() {
-    Zi2LevelDef def = SketchLevel({"~~~~~~~", "~~~~~~~", "L.bog.2", "..===..", "D==c==J", "..b.b.I"});
-    def.doodadArray(0, 3) = DoodadType::eNone;
-    def.doodadArray(0, 2) = DoodadType::eL1;
-    def.doodadRotationArray(6, 3) = 30;
-    def.spawnSpotArray(6, 0)->waveTypes.fill(WAVETYPE::WAVETYPE_NONE);
-    def.spawnSpotArray(6, 0)->hp = 77;
-    SketchPhase(def, {"~~~~~~~", "~~Sbb3.", ".......", ".......", ".......", "......."});
+    Zi2LevelDef def = SketchLevel({"~~~~~~~~~",  //
+                                   "~~~~~~~~~",  //
+                                   "....og..2",  //
+                                   "L.===.bc.",  //
+                                   "D==c====J",  //
+                                   "..b.bb.bI"});
+    def.doodadRotationArray(8, 3) = 30;
+    def.spawnSpotArray(8, 0)->waveTypes.fill(WAVETYPE::WAVETYPE_NONE);
+    def.spawnSpotArray(8, 0)->hp = 77;
+    def.rozedHealthMult = 0.15f;
+    SketchPhase(def, {"~~~~~~~~~", "~~Sbb3b~~", ".........", ".........", ".........", "........."});
     def.levelPhases[1].doodadsToAdd(2, 4)->m_waveTypes->fill(WAVETYPE::WAVETYPE_NONE);
     def.levelPhases[1].doodadsToAdd(2, 4)->m_maxHP = 55;
-    SketchPhase(def, {"~~~1b~~", "~~.....", ".......", ".......", ".......", "~......"});
+    SketchPhase(def, {"~~~1b~~~~", "~~.....~~", ".........", ".........", ".........", "~........"});
     def.levelType = Zi2LevelType::eEndless;
     AddTwist(def, {TwistType::NoCoinsForKillingRoruze});
     AddGoal(def, 0, Reward::phaseChange, {Survive(1)});

@@ -45,15 +45,16 @@ TEST(CameraLayout, InPortraitTheCameraBacksAwayAsTheScreenNarrows) {
 
 TEST(AugmentedReality, TheBoardIsPlacedOnTheTableAndPlayedThere) {
     TestLevel level{FullBoard()};
-    int warnings = 0;
-    level.game().hooks.ShowErrorDialog = [&](auto&, auto&) { ++warnings; };
     const SceneObject& tiles = *level.board().gameTilesGroup;
 
     level.game().ar.EnableAR(true);
     level->Step();
     EXPECT_TRUE(PlayControls::IsPaused());
     EXPECT_FALSE(tiles.IsActive());
-    EXPECT_THROW(level->Tap("Confirm AR"), DriveError);
+    EXPECT_FALSE(IsShown(level.game().gcm.m_arOkButton));
+    level->Wait(0.5f);
+    EXPECT_TRUE(ShowsText("AR Mode!"));
+    level->Tap("MessageOk");
     ASSERT_TRUE(level->WaitUntil([&] { return tiles.IsActive(); }, 10));
 
     const auto width = [] { return OnScreen(8, 4).x - OnScreen(0, 4).x; };
@@ -76,8 +77,9 @@ TEST(AugmentedReality, TheBoardIsPlacedOnTheTableAndPlayedThere) {
     EXPECT_EQ(TowerAt(3, 5), TowerType::Blaster);
 
     level.game().ar.EnableAR(true);
+    level->Wait(0.5f);
+    EXPECT_FALSE(ShowsText("AR Mode!"));
     level->Tap("Leave AR");
-    EXPECT_EQ(warnings, 1);
     EXPECT_EQ(&level.board().view.ActiveCamera(), level.board().view.m_gameCamera.Get());
     EXPECT_TRUE(tiles.IsActive() && IsShown(level.game().layout.m_gameUiLandscape));
 }

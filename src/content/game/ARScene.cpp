@@ -22,6 +22,7 @@ constexpr float kReticleSize = 150;
 
 ARSession& AddRoom(const GameScene& scene) {
     SceneObject& origin = scene.root.AddChild("AR Session Origin");
+    origin.SetLocalEuler({-90, 0, 0});  // the room's ceiling is the board's sky, also before a surface is found
     auto& session = origin.Add<ARSession>();
     session.SetEnabled(false);
     session.m_buildPlaneMarker = BuildPlaneMarker;

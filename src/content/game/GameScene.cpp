@@ -14,6 +14,9 @@
 #include "engine/widgets/RectTransform.h"
 #include "level/Zi2GameManager.h"
 #include "level/goals/GoalManager.h"
+#include "level/view/ShownWithBoard.h"
+#include "progress/dialogs/ShopErrorDialogManager.h"
+#include "progress/dialogs/UseUFOConfirmationDialogManager.h"
 
 namespace {
 
@@ -34,7 +37,11 @@ Zi2GameManager& AddManagers(SceneObject& root) {
     auto& goals = managers.AddChild("GoalManager").Add<GoalManager>();
     auto& gcm = root.AddChild("_GameCommonManager").Add<GameCommonManager>();
     AssignGoalSounds(goals);
-    return boardObject.Add<Zi2GameManager>(boardObject.Add<Board>(), gcm, goals);
+
+    auto& game = boardObject.Add<Zi2GameManager>(boardObject.Add<Board>(), gcm, goals);
+    game.hooks.ShowErrorDialog = ShopErrorDialogManager::ShowErrorDialog;
+    game.hooks.ShowUFOConfirmationDialog = UseUFOConfirmationDialogManager::ShowConfirmationDialog;
+    return game;
 }
 
 void FurnishBoard(Board& board) {
@@ -76,6 +83,8 @@ GameScene AddCanvas(SceneObject& root, Zi2GameManager& game) {
     canvas.Add<Canvas>();
     game.layout.m_gameUICanvasScaler = canvas.Add<CanvasScaler>();
     game.board.view.m_gameUICanvas = AddFullRect(canvas, "OverTheBoard");
+    game.board.view.m_gameUICanvas->Add<CanvasGroup>();
+    game.board.view.m_gameUICanvas->Add<ShownWithBoard>();
 
     SceneObject& safeZone = AddFullRect(canvas, "SafeZone");
     const GameScene scene{

@@ -25,5 +25,6 @@ void RoruzeARAmbient::HandleFrame(const platform::LightEstimate& estimate) {
     auto& light = Get<Light>();
     light.intensity = estimate.averageBrightness.value_or(light.intensity);
     light.colorTemperature = estimate.averageColorTemperature.value_or(light.colorTemperature);
-    if (const auto& tint = estimate.colorCorrection) light.color = {tint->r, tint->g, tint->b, tint->a};
+    if (const auto& tint = estimate.colorCorrection)
+        light.color = m_originalColor * Color{tint->r, tint->g, tint->b, 1};
 }
