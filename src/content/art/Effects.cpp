@@ -206,20 +206,20 @@ void AddFireball(EffectMaker& maker, float radius) {
 
 void AddHit(EffectMaker& maker, Color color, StockSprite bits) {
     maker.Upright(kChestHeight)
-        .Add(Flash(0.18f, Lighter(color, 0.6f), StockSprite::Sparkle))
+        .Add(Flash(0.15f, Lighter(color, 0.85f), StockSprite::Sparkle))
         .Add(Sparks(bits, 0.12f, {color, Lighter(color, 0.6f)}, 4));
 }
 
 /// The puddle of glue that a slowed rozed wades in.
 void AddGluePuddle(SceneObject& root) {
     AddToy(root, "GluePuddle", [] {
-        std::vector<Vec2> splash = CircleOutline(43, 30);
+        std::vector<Vec2> splash = CircleOutline(37, 30);
         for (Vec2& point : splash) {
             const float angle = std::atan2(point.y, point.x);
             point *= 1 + 0.13f * std::sin(5 * angle) + 0.07f * std::sin(2 * angle);
         }
         const Shape puddle = Flat(Polygon(splash));
-        return (puddle.Painted(Rgb(0x3d9a14)) + puddle.Scaled(0.88f).Painted(Rgb(0xd2ff5c)).At(0, 0.6f, 0))
+        return (puddle.Painted(Rgb(0x3d9a14)) + puddle.Scaled(0.88f).Painted(Rgb(0xb9f046)).At(0, 0.6f, 0))
             .Glowing(0.7f)
             .At(0, kDecalHeight / kUnit, 0)
             .Standing();
@@ -267,9 +267,9 @@ float BuildEffect(SceneObject& root, Effect effect, Color tint) {
                 .Add(Flash(0.4f, kCherry));
             break;
         case Effect::MuzzleFlash: maker.Add(Flash(0.15f, kLemon)).Add(Flash(0.13f, kSnow, Sparkle)); break;
-        case Effect::Splat: AddHit(maker, kCream, Star); break;
+        case Effect::Splat: AddHit(maker, kLemon, Star); break;
         case Effect::GlueSplat: maker.Upright(kChestHeight).Add(Droplets({kLime, Lighter(kLime, 0.5f)})); break;
-        case Effect::BlasterSplat: AddHit(maker, kOrange, Disc); break;
+        case Effect::BlasterSplat: AddHit(maker, kOrange, Sparkle); break;
         case Effect::GoldSplat: AddHit(maker, kGold, Sparkle); break;
         case Effect::PoweredSplat: AddHit(maker, kSpark, Sparkle); break;
         case Effect::Collect:

@@ -10,7 +10,10 @@ namespace {
 
 constexpr float kUfoHeight = 260;
 constexpr float kUfoSize = 2.1f;
-constexpr float kSpiderSize = 2.6f;
+constexpr float kSpiderSize = 2.4f;
+// Long legs carry the giant over the heads of the roruze.
+constexpr float kSpiderLegLength = 1.8f;
+constexpr float kSpiderLift = 19;
 constexpr float kSpiderStepHz = 3.5f;
 constexpr float kArrivalSeconds = 0.4f;
 
@@ -46,7 +49,7 @@ void BuildGiantUfoModel(SceneObject& root) {
     SceneObject& stand = AddStand(root);
     AddShadow(stand, 75);
     AddToy(stand, "TractorBeam", TractorBeam).Get<MeshRenderer>().blend = Blend::Transparent;
-    SceneObject& saucer = AddToy(stand, "GreenSaucer", [] { return Saucer(kLime); });
+    SceneObject& saucer = AddToy(stand, "GiantSaucer", [] { return Saucer(kLime, 2); });
     stand.Add<Animator>([&saucer](const Animator& animator) {
         const float age = animator.Age();
         saucer.SetLocalPosition({0, (kUfoHeight * EaseOut(age / kArrivalSeconds) + 8 * Swing(age, 0.9f)) * kUnit, 0});
@@ -61,12 +64,13 @@ void BuildGiantSpiderModel(SceneObject& root) {
     spider.SetLocalScale(kSpiderSize);
     AddShadow(spider, 36);
     auto& animator = spider.Add<Animator>(FacingItsWay(spider));
-    SceneObject& body = AddToy(spider, "SpiderBody", SpiderBody);
+    SceneObject& body = AddToy(spider, "GiantSpiderBody", [] { return SpiderBody(2); });
     animator.AddPose([&body](const Animator& clock) {
-        body.SetLocalPosition({0, 1.5f * Swing(clock.Age(), 2 * kSpiderStepHz) * kUnit, 0});
+        body.SetLocalPosition({0, (kSpiderLift + 1.5f * Swing(clock.Age(), 2 * kSpiderStepHz)) * kUnit, 0});
     });
     for (const int set : {0, 1}) {
-        SceneObject& legs = AddToy(spider, "SpiderLegs" + std::to_string(set), [=] { return SpiderLegs(set); });
+        SceneObject& legs = AddToy(spider, "SpiderLegs" + std::to_string(set),
+                                   [=] { return SpiderLegs(set).Scaled(1, kSpiderLegLength, 1); });
         animator.AddPose([&legs, set](const Animator& clock) {
             const float phase = 2 * kPi * kSpiderStepHz * clock.Age() + kPi * static_cast<float>(set);
             legs.SetLocalPosition(Vec3{0, 5 * std::max(0.f, std::cos(phase)), -6 * std::sin(phase)} * kUnit);
@@ -82,5 +86,6 @@ void BuildTornadoModel(SceneObject& root) {
 }
 
 void BuildWhirlModel(SceneObject& tiltBase) {
-    AddFunnel(tiltBase, {1.25f, 1.15f, 1.25f});
+    AddFunnel(tiltBase, {1.2f, 0.95f, 1.2f});
+    AddFunnel(tiltBase, {0.75f, 0.85f, 0.75f});
 }

@@ -7,7 +7,7 @@ using namespace toys;
 
 namespace {
 
-constexpr float kJarSize = 1.12f;
+constexpr float kJarSize = 1.04f;
 constexpr float kSmallTargetRadius = 0.125f;
 
 Shape TargetRing() {

@@ -41,7 +41,7 @@ void AddFigure(Zi2Rozed& rozed, Zi2Tileset tileset) {
     const RozedParts parts = BuildRozedModel(model, tileset, rozed.rozedType);
     rozed.myHats.assign(parts.hats.begin(), parts.hats.end());
 
-    rozed.healthBarAttachPoint = rozed.myTiltBase->AddChild("Overhead");
+    rozed.healthBarAttachPoint = platter.m_UFOWhirlwindSpinPlatter->AddChild("Overhead");
     rozed.healthBarAttachPoint->SetLocalPosition({0, parts.height, 0});
 }
 

@@ -25,7 +25,7 @@ constexpr float kReloadShare = 0.6f;  // of the cooldown
 
 constexpr Vec3 kUpgradeSignPlace{0.085f, 0.03f, -0.2f};
 constexpr Vec3 kBatterySignPlace{-0.085f, -0.06f, -0.05f};
-constexpr Vec3 kActivateSignPlace{0, 0.04f, -0.3f};
+constexpr Vec3 kActivateSignPlace{0.085f, 0.01f, -0.2f};
 constexpr Vec3 kBatteryGaugePlace{0, -0.09f, 0};
 
 SceneObject& AddAnchor(SceneObject& root, std::string_view name, Vec3 place) {

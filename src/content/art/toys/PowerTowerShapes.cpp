@@ -2,12 +2,12 @@
 
 namespace toys {
 
-Shape Saucer(Color lights) {
+Shape Saucer(Color lights, int fineness) {
     const Shape hull =
-        Banded({{0, -12}, {44, -3, kIron}, {41, 3, kViolet}, {21, 10, Rgb(0x9fb0cf)}, {18, 13, kViolet}}, 14)
+        Banded({{0, -12}, {44, -3, kIron}, {41, 3, kViolet}, {21, 10, Rgb(0x9fb0cf)}, {18, 13, kViolet}}, 14 * fineness)
             .Shiny(0.35f);
     const Shape cockpit =
-        Lathe({{18, 12}, {15, 23}, {8, 29}, {0, 31}}, 9, 180).Gradient(kTeal, kSpark).Glowing(0.3f).Shiny();
+        Lathe({{18, 12}, {15, 23}, {8, 29}, {0, 31}}, 9 * fineness, 180).Gradient(kTeal, kSpark).Glowing(0.3f).Shiny();
     const Shape lamp =
         Spike(6, 5, 7).Gradient(lights, Lighter(lights, 0.7f)).Glowing().Turned(-19, 0, 0).At(0, 6.6f, -31);
     return hull + cockpit + lamp.Around(6);
@@ -43,15 +43,16 @@ Shape FanNeedle() {
     return Polygon({{-3, -2}, {0, 10}, {3, -2}}).Painted(kCherry).Glowing().At(0, 0, -0.8f);
 }
 
-Shape SpiderBody() {
+Shape SpiderBody(int fineness) {
     const Color shell = Rgb(0x6a3fb5);
-    const Shape belly = Sphere(23, 8, 5).Gradient(kInk, shell).Shiny(0.6f).At(0, 31, 14);
+    const Shape belly = Sphere(23, 8 * fineness, 5 * fineness).Gradient(kInk, shell).Shiny(0.6f).At(0, 31, 14);
     const Shape mark = Flat(Polygon({{-8, 9}, {8, 9}, {2, 0}, {8, -9}, {-8, -9}, {-2, 0}}))
                            .Painted(kOrange)
                            .Glowing(0.5f)
-                           .At(0, 54.3f, 13);
+                           .At(0, 54.2f, 14);
     const Shape fang = Spike(3.5f, 10, 3).Aimed({0, -1, -0.5f}).At(6, -5, -14);
-    const Shape head = Sphere(17, 7, 4).Painted(Lighter(shell, 0.1f)) + (OnBall(Eye(8), 14, 27, 32) + fang).Mirrored();
+    const Shape head = Sphere(17, 7 * fineness, 4 * fineness).Painted(Lighter(shell, 0.1f)) +
+                       (OnBall(Eye(8), 14, 27, 32) + fang).Mirrored();
     return belly + mark + head.At(0, 25, -15);
 }
 

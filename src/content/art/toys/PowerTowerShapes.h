@@ -10,8 +10,8 @@ inline constexpr Vec3 kFanHub{0, 58, -4};
 inline constexpr float kFanTilt = 38;  // degrees upwards
 inline constexpr Vec3 kFanDial{0, 20, -29};
 
-/// Centred on the origin.
-Shape Saucer(Color lights);
+/// Centred on the origin. `fineness` multiplies the facets, for a giant.
+Shape Saucer(Color lights, int fineness = 1);
 Shape LandingPad(Color lights);
 /// A lamp that travels around the landing pad.
 Shape PadBeacon();
@@ -22,7 +22,7 @@ Shape FanBlades();
 /// Around the z axis.
 Shape FanNeedle();
 
-Shape SpiderBody();
+Shape SpiderBody(int fineness = 1);
 /// Set 0 or 1. The two sets step in turn.
 Shape SpiderLegs(int set);
 

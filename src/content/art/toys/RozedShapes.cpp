@@ -5,14 +5,15 @@
 namespace toys {
 namespace {
 
-constexpr float kBossSize = 1.3f;
-constexpr float kMegabossSize = 1.65f;
+constexpr float kMinionSize = 0.9f;
+constexpr float kBossSize = 1.18f;
+constexpr float kMegabossSize = 1.48f;
 // The camera looks down on the board, so the face sits high on the ball.
 constexpr float kEyeUp = 24;
 constexpr float kEyeSide = 23;
 
 constexpr Vec3 kRound{1, 1, 1};
-constexpr Vec3 kBroad{1.24f, 0.94f, 1.16f};
+constexpr Vec3 kBroad{1.17f, 0.9f, 1.08f};
 constexpr Vec3 kLean{0.8f, 1.1f, 0.82f};
 
 bool IsHiddenUnderneath(Vec3 /*centre*/, Vec3 normal) {
@@ -97,7 +98,7 @@ Shape Horns() {
 }  // namespace
 
 Vec3 RozedLook::Scale() const {
-    return stretch * (rank == Rank::Minion ? 1 : rank == Rank::Boss ? kBossSize : kMegabossSize);
+    return stretch * (rank == Rank::Minion ? kMinionSize : rank == Rank::Boss ? kBossSize : kMegabossSize);
 }
 
 RozedLook RozedLookOf(RozedType type) {

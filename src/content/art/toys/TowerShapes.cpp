@@ -30,14 +30,19 @@ TowerTop Blaster(int level) {
             {{7, 10}, {7, 34, kSnow}, {11, 36, kOrange}, {11, 46, kOrange}, {6.5f, 46, kLemon}, {0, 41, kInk}}, 7);
         return Forward(tube.Scaled(radius / 10, 1, radius / 10));
     };
-    Shape gun = Sphere(23, 10, 6)
-                    .Scaled(1, 0.95f, 1.15f)
-                    .Gradient(Darker(kBlue, 0.15f), Lighter(kBlue, 0.15f))
-                    .Shiny()
-                    .At(0, 0, 6);
-    gun += level == 1 ? barrel(12) : barrel(9.5f).At(11, -1, 0).Mirrored();
+    Shape gun = Forward(Banded({{0, -35},
+                                {8, -33, kOrange},
+                                {9, -26, kOrange},
+                                {17, -20, kBlue},
+                                {21, -9, kBlue},
+                                {21.5f, -3, kLemon},
+                                {19, 8, kBlue},
+                                {9, 18, kBlue}},
+                               9))
+                    .Shiny(0.6f);
+    gun += level == 1 ? barrel(13) : barrel(9.5f).At(11, -1, 0).Mirrored();
     const Shape fin =
-        Puffed({{-12, -8}, {12, 17}, {20, 15}, {14, -12}}, 9, 1).Painted(kCherry).Turned(0, -90, 0).At(0, 20, 16);
+        Puffed({{-12, -8}, {12, 17}, {20, 15}, {14, -12}}, 9, 1).Painted(kCherry).Turned(0, -90, 0).At(0, 18, 16);
     gun += fin;
     if (level >= 2) gun += fin.Turned(0, 0, 75).Mirrored();
     if (level >= 3) gun += barrel(9).At(0, 16, 3);
@@ -73,11 +78,13 @@ TowerTop Glue(int level) {
 
 TowerTop BoomerangThrower(int level) {
     Shape drum = Banded(
-        {{21, kBaseTop}, {14, 24, kDarkWood}, {14, 30, kTeal}, {18, 44, kDarkWood}, {0, 44, Darker(kTeal, 0.5f)}});
+        {{21, kBaseTop}, {14, 24, kDarkWood}, {14, 30, kTeal}, {18, 38, kDarkWood}, {0, 38, Darker(kTeal, 0.5f)}}, 6);
     const Shape feather = Puffed({{0, -14}, {-7, 5}, {0, 18}, {7, 5}}, 6, 1).Gradient(kSnow, kTeal).At(0, 16, 0);
     if (level >= 2) drum += feather.Turned(35, 0, -24).At(6, 36, 15).Mirrored();
     if (level >= 3) drum += feather.Scaled(1.3f).Turned(30, 0, 0).At(0, 38, 16);
-    return {drum, Boomerang(level).At(kOnBarrel)};
+    // The next one waits below, so that the tower keeps its outline while one is away.
+    const Shape spare = Boomerang(level).Scaled(0.94f).Tinted(Rgb(0xe6d2c8)).At(0, kBarrelHeight - 8, 0);
+    return {drum + spare, Boomerang(level).At(kOnBarrel)};
 }
 
 TowerTop ShurikenSpinner(int level) {
@@ -152,7 +159,9 @@ TowerTop JackOBlaster(int level) {
         const float rib = 1 + 0.05f * std::cos(7 * std::atan2(point.x, point.z));
         return Vec3(point.x * rib, point.y, point.z * rib);
     };
-    Shape pumpkin = Sphere(kRadius, 14, 5).Warped(ribbed).Faceted().Gradient(Rgb(0xe2590c), Rgb(0xff9a24));
+    Shape pumpkin = Sphere(kRadius, 14, 5).Warped(ribbed).PaintedFaces([](Vec3 centre, Vec3) {
+        return std::sin(7 * std::atan2(centre.x, centre.z)) > 0 ? Rgb(0xff9420) : Rgb(0xe8650e);
+    });
     const Shape eye = Polygon({{-8, -6}, {-5, 2}, {8, 7}, {6, -6}});
     const Shape carved =
         eye.Scaled(1.3f).Painted(Rgb(0x4a1503)) + eye.Scaled(0.7f).Painted(Rgb(0xfff58a)).Glowing().At(0, 0, -0.6f);
@@ -161,7 +170,7 @@ TowerTop JackOBlaster(int level) {
     const Color metal = level == 1 ? kIron : MetalOf(level);
     pumpkin += Forward(Banded({{bore, 24}, {bore + 3, 41, kIron}, {0, 42, metal}}, 7) +
                        Disc(bore - 2, 7).Painted(kLemon).Glowing().At(0, 42.4f, 0))
-                   .Scaled(1, 1, 0.92f)
+                   .Scaled(1, 1, 1.05f)
                    .Turned(10, 0, 0)
                    .At(0, -3, 0);
     const Shape leaf = Sheet({{0, 0}, {8, 9}, {26, 2}, {10, -8}}).Painted(kLeaf);
@@ -264,7 +273,7 @@ Shape TowerBase(int level) {
         {{42, 0}, {41, 8, Darker(metal, 0.22f)}, {33, kBaseTop + 1, metal}, {0, kBaseTop, Darker(metal, 0.5f)}}, 12);
     const Shape stud = Spike(7, 11).Painted(Lighter(metal, 0.35f)).Aimed({0, 1, -0.8f}).At(0, 8, -36);
     if (level >= 2) base += stud.Turned(0, 45, 0).Around(level == 2 ? 4 : 8);
-    return base.Shiny(0.7f);
+    return base.Shiny(0.35f);
 }
 
 TowerTop TowerTopOf(TowerType type, int level) {
@@ -297,10 +306,10 @@ Shape TowerFigure(TowerType type, int level) {
 
 Shape Boomerang(int level) {
     const Color stripe = level == 1 ? kSnow : kTeal;
-    const Shape arm = Extrusion({{-9, -4}, {9, -4}, {7, 27}, {-7, 27}}, 7).Painted(Rgb(0xffae2b)) +
-                      Extrusion({{-7, 27}, {7, 27}, {7.5f, 34}, {-7.5f, 34}}, 7).Painted(stripe) +
-                      Extrusion({{-7.5f, 34}, {7.5f, 34}, {7.5f, 47}, {0, 53}, {-7.5f, 47}}, 7).Painted(kCherry);
-    const Shape elbow = Extrusion(CircleOutline(10.5f, 8), 8).Painted(level == 1 ? Rgb(0xffae2b) : kCherry);
+    const Shape arm =
+        Banded({{10.5f, -2}, {8, 27, Rgb(0xffae2b)}, {8.5f, 34, stripe}, {9, 47, kCherry}, {0, 54, kCherry}}, 5)
+            .Scaled(1, 1, 0.45f);
+    const Shape elbow = Forward(Bump(11, 7, 6)).At(0, 0, 1).Painted(level == 1 ? Rgb(0xffae2b) : kCherry);
     if (level >= 3) return Flat(arm.Scaled(0.78f).Around(3, {0, 0, 1}) + elbow);
     return Flat((arm.Turned(0, 0, 48).Mirrored() + elbow).At(0, -20, 0));
 }

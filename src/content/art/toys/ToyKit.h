@@ -35,7 +35,7 @@ inline constexpr Color kDough = Rgb(0xe8ac5c);
 inline constexpr Color kIron = Rgb(0x4d5468);
 inline constexpr Color kSteel = Rgb(0xc3cedd);
 inline constexpr Color kBronze = Rgb(0xcb7a3c);
-inline constexpr Color kSilver = Rgb(0xcfdcec);
+inline constexpr Color kSilver = Rgb(0xb9c8de);
 inline constexpr Color kGold = Rgb(0xffc524);
 
 Color Darker(Color color, float amount = 0.25f);
