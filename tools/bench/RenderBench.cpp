@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "content/developer/WorldGallery.h"
 #include "engine/Engine.h"
 #include "engine/Prelude.h"
 #include "engine/render/BlobShadow.h"
@@ -9,24 +8,22 @@
 #include "engine/render/Renderer.h"
 #include "engine/shapes/Shapes.h"
 #include "platform/Window.h"
+#include "support/TestApp.h"
 
 namespace {
 
 void MeasureDrawing(benchmark::State& state) {
-    {
-        const platform::Window window(platform::WindowMode::Offscreen, platform::kDefaultScreenSize);
-        Renderer renderer;
-        StepFrame(1.f / 30);
+    const platform::Window window(platform::WindowMode::Offscreen, platform::kDefaultScreenSize);
+    Renderer renderer;
+    StepFrame(1.f / 30);
+    renderer.DrawFrame();
+    renderer.Finish();
+    for (auto _ : state) {
         renderer.DrawFrame();
         renderer.Finish();
-        for (auto _ : state) {
-            renderer.DrawFrame();
-            renderer.Finish();
-        }
-        state.counters["draw_calls"] = renderer.stats().drawCalls;
-        state.counters["triangles"] = renderer.stats().triangles;
     }
-    TearDown();
+    state.counters["draw_calls"] = renderer.stats().drawCalls;
+    state.counters["triangles"] = renderer.stats().triangles;
 }
 
 /// That many copies of a two-part model with a shadow, each with a tint of its own.
@@ -42,15 +39,18 @@ void DrawCopies(benchmark::State& state) {
         model.Add<BlobShadow>();
     }
     MeasureDrawing(state);
+    TearDown();
 }
 BENCHMARK(DrawCopies)->Arg(1)->Arg(100)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
-/// A world's sample board with its sky.
-void DrawScenery(benchmark::State& state) {
-    RegisterWorldGallery();
-    Scenes::Load("WorldGallery" + std::to_string(state.range(0)));
+/// A level as it starts, by its slot.
+void DrawLevel(benchmark::State& state) {
+    TestApp app;
+    app->StartLevel(static_cast<int>(state.range(0)));
+    app->Wait(1);
     MeasureDrawing(state);
 }
-BENCHMARK(DrawScenery)->DenseRange(1, 8)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawLevel)->Arg(107)->Arg(116)->Arg(118)->UseRealTime()->MeasureProcessCPUTime()->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace

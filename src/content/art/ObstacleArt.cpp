@@ -8,6 +8,17 @@ namespace {
 
 constexpr float kSmallShadow = 0.105f;
 constexpr float kLargeShadow = 0.215f;
+constexpr float kMostTurn = 20;  // degrees
+constexpr float kMostGrowth = 0.07f;
+
+/// Turns and sizes a model a little by where it stands, so that a row of them doesn't look stamped out.
+class NaturalPose final : public Component {
+    void OnStart() override {
+        const Vec3 place = Object().Position();
+        Object().SetLocalEuler({0, 0, kMostTurn * Noise(place, 0)});
+        Object().SetLocalScale(1 + kMostGrowth * Noise(place, 1));
+    }
+};
 
 bool IsLarge(DoodadType type) {
     return type == DoodadType::eL1 || type == DoodadType::eL2;
@@ -26,9 +37,9 @@ bool IsUnderside(Vec3, Vec3 normal) {
 }  // namespace
 
 void BuildObstacleModel(SceneObject& root, Zi2Tileset tileset, DoodadType type) {
-    AddModel(root, "Model", WorldMesh(tileset, "obstacle", ToInt(type), [&] {
-                 return OnBoard(ObstacleShape(ArtOf(tileset), type).Without(IsUnderside));
-             }));
+    const auto build = [&] { return OnBoard(ObstacleShape(ArtOf(tileset), type).Without(IsUnderside)); };
+    SceneObject& model = AddModel(root, "Model", WorldMesh(tileset, "obstacle", ToInt(type), build)).Object();
     if (type == DoodadType::eNonBuildableGround) return;
+    if (!IsLarge(type)) model.Add<NaturalPose>();
     root.AddChild("Shadow").Add<BlobShadow>().radius = IsLarge(type) ? kLargeShadow : kSmallShadow;
 }

@@ -112,7 +112,7 @@ void AddCloudBanks(SceneObject& root, Zi2Tileset tileset) {
         Vec2 place;
         float nearness;
     };
-    constexpr Bank kBanks[] = {{{-0.8f, 0.42f}, 0.6f},   {{0.72f, 0.6f}, 0.4f},   {{0.9f, -0.3f}, 0.7f},
+    constexpr Bank kBanks[] = {{{-0.98f, 0.5f}, 0.55f},  {{0.72f, 0.68f}, 0.4f},  {{0.92f, -0.18f}, 0.6f},
                                {{-0.3f, 0.8f}, 0.25f},   {{-0.95f, -0.2f}, 0.3f}, {{-0.7f, -0.9f}, 0.95f},
                                {{0.55f, -0.98f}, 0.85f}, {{1.25f, 0.15f}, 0.2f},  {{-1.35f, -0.58f}, 0.5f},
                                {{0.1f, -0.66f}, 0.35f}};
@@ -136,7 +136,7 @@ void AddFarIslands(SceneObject& root, Zi2Tileset tileset) {
             .Without([](Vec3, Vec3 normal) { return normal.z > 0; });
     });
     Drift& drift = AddDrift(root, mesh, 0);
-    for (Vec3 island : {Vec3(-0.84f, 0.1f, 0.034f), {0.82f, 0.26f, 0.024f}}) {  // x, y and size
+    for (Vec3 island : {Vec3(-0.8f, 0.32f, 0.034f), {0.8f, -0.52f, 0.028f}}) {  // x, y and size
         drift.copies.push_back({island, 0.15f, Vec2(island.z), SkyAt(world.sky.gradient, island.y).WithAlpha(0.58f)});
     }
 }
@@ -160,7 +160,7 @@ void AddNightSky(SceneObject& root, const SkyArt& sky) {
                 crater(0.16f).At(0.4f, -0.1f, 0) + crater(0.12f).At(-0.1f, -0.5f, 0))
             .Glowing();
     });
-    AddDrift(root, moon, 0).copies.push_back({{-0.68f, 0.62f}, 0.06f, Vec2(0.08f)});
+    AddDrift(root, moon, 0).copies.push_back({{0.6f, 0.42f}, 0.06f, Vec2(0.08f)});
 }
 
 ParticleStyle StyleOf(Weather weather) {
@@ -209,6 +209,24 @@ void AddSkyLife(SceneObject& root, Zi2Tileset tileset) {
     emitter.style = StyleOf(sky.weather);
 }
 
+/// A patch of other water, about two units wide.
+Shape Shoal() {
+    std::vector<Vec2> outline = CircleOutline(1, 28);
+    for (Vec2& point : outline) {
+        const float angle = std::atan2(point.y, point.x);
+        point *= Vec2(1, 0.5f) * (1 + 0.14f * std::sin(3 * angle) + 0.08f * std::sin(5 * angle + 1));
+    }
+    return Polygon(outline).Glowing();
+}
+
+Shape Islet() {
+    const WorldArt& world = ArtOf(Zi2Tileset::eWorld4);
+    const Shape water = Spot(1.7f, Rgb(0x5fd8d8), 1, 14) + Spot(1.2f, kWhite, 2, 12).At(0, 0.02f, 0);
+    const Shape land = Rock({2, 0.3f, 1.8f}, world.ground, 1, 1) + world.large[0]().Scaled(0.9f).At(0.2f, 0.2f, 0.3f) +
+                       Rock({0.7f, 0.5f, 0.6f}, Rgb(0xc4b8a8), 2).At(1.2f, 0, -0.5f);
+    return (water.Glowing() + land).Turned(-50, 0, 0);
+}
+
 Shape Wavelet() {
     const Shape crest =
         Polygon({{0, 0.3f}, {0.2f, 0.1f}, {0.5f, 0.02f}, {1, 0.16f}, {0.55f, -0.12f}, {0.2f, -0.06f}, {0, 0.08f}});
@@ -239,12 +257,23 @@ void BuildOcean(SceneObject& root) {
                            }));
     water.backdrop = true;
 
+    Drift& shoals = AddDrift(root, SharedMesh("shoal", Shoal), 0.03f);
+    shoals.swell = 0.03f;
+    for (int i = 0; i < 9; ++i) {
+        const Vec2 place(std::remainder(0.382f * i, 1.f) * 2.8f, (i + 0.5f) / 4.5f - 1);
+        shoals.copies.push_back(
+            {place, 0.05f + 0.01f * i, Vec2(0.2f + 0.07f * Wobble(i)), i % 2 == 0 ? Rgb(0x22bccd) : Rgb(0x13a6c3)});
+    }
+    AddDrift(root, SharedMesh("islet", Islet), 0).copies = {
+        {{-0.8f, 0.5f}, 0.8f, Vec2(0.04f), kSea.WithAlpha(0.25f)},
+        {{0.8f, -0.56f}, 0.8f, Vec2(0.048f), kSea.WithAlpha(0.25f)}};
+
     Drift& waves = AddDrift(root, SharedMesh("wavelet", Wavelet), 0.012f);
     waves.swell = 0.35f;
     for (int i = 0; i < 64; ++i) {
         const Vec2 place(std::remainder(0.618f * i, 1.f) * 3, (i + 0.5f) / 32 - 1);
         waves.copies.push_back({place, 0.5f + 0.2f * Wobble(i), Vec2(0.026f - 0.006f * place.y),
-                                kSea.WithAlpha(0.5f + 0.25f * Wobble(i, 1))});
+                                kSea.WithAlpha(0.42f + 0.25f * Wobble(i, 1))});
     }
 }
 

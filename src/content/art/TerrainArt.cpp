@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kSideVariants = 9;
 constexpr int kFringedSides = 6;
+constexpr std::array kCragLengths{1.3f, 2.1f, 1.5f, 2.7f, 1.1f};  // tiles
 constexpr int kTopVariants = 24;
+constexpr int kSpeckledTops = 14;
 constexpr float kDarkTile = 0.945f;
 constexpr float kJoint = 0.27f;  // where a side ends and its plug begins, in tiles from the middle
 constexpr float kRoadLift = 0.01f;
@@ -54,8 +56,8 @@ Shape Top(const WorldArt& world, bool isDark, int variant) {
     const Shape rim = Face({{-0.5f, 0, -0.5f}, {-0.44f, 0, -0.44f}, {0.44f, 0, -0.44f}, {0.5f, 0, -0.5f}})
                           .Gradient(Shade(color, 0.965f), color, {0, 0, 1});
     Shape top = Flat({{-0.44f, -0.44f}, {0.44f, -0.44f}, {0.44f, 0.44f}, {-0.44f, 0.44f}}, color) + rim.Around(4);
-    if (variant < kTopVariants / 2)
-        top += world.speck(variant).At(0.22f * Wobble(variant, 1), 0.004f, 0.22f * Wobble(variant, 2));
+    if (variant < kSpeckledTops)
+        top += world.speck(variant).Scaled(1.2f).At(0.22f * Wobble(variant, 1), 0.004f, 0.22f * Wobble(variant, 2));
     return top;
 }
 
@@ -67,7 +69,9 @@ Shape Side(const WorldArt& world, int variant) {
                                     Joint(kJoint)});
     if (variant < kFringedSides) side += world.fringe(variant).At(0.14f * Wobble(variant, 1), -0.01f, -0.59f);
     if (!world.cliff.standsInSea) {
-        side += Crag(world, 0.46f, 1.9f + 0.5f * Wobble(variant, 2), variant).At(shift, 0.4f - kCliffDepth, -0.1f);
+        side += Crag(world, 0.5f, kCragLengths[variant % kCragLengths.size()], variant)
+                    .Scaled(1, 1, 0.8f)
+                    .At(0, 0.4f - kCliffDepth, -0.16f);
     }
     return side;
 }

@@ -17,7 +17,8 @@ Shape FallenLeaf(int variant) {
 }
 
 Shape Speck(int variant) {
-    return variant % 2 == 0 ? FallenLeaf(variant) : Blades(Shade(kGrass, 0.86f));
+    if (variant % 3 == 0) return Blades(Shade(kGrass, 0.86f));
+    return FallenLeaf(variant).Scaled(0.85f) + FallenLeaf(variant + 20).Scaled(0.65f).At(0.13f, 0.002f, -0.07f);
 }
 
 Shape Fringe(int variant) {
@@ -102,7 +103,7 @@ Shape Cabin() {
 
 constexpr WorldArt kAutumnForest{
     .ground = kGrass,
-    .cliff = {.lip = Rgb(0xa3962f),
+    .cliff = {.lip = Rgb(0xc08a2e),
               .drip = 0.14f,
               .strata = {Rgb(0x8a6246), Rgb(0x6b4a36), Rgb(0x7f5f4a), Rgb(0x5d514c)},
               .roughness = 1.2f},
@@ -110,7 +111,8 @@ constexpr WorldArt kAutumnForest{
     .sky = {.gradient = {Rgb(0x3f8f9c), Rgb(0x92bfb0), Rgb(0xf3e3b5)},
             .cloud = Rgb(0xfff4d9),
             .weather = Weather::Leaves,
-            .sun = {0.5f, 0.42f, 0.3f}},
+            .ambient = {0.68f, 0.7f, 0.78f},
+            .sun = {0.52f, 0.46f, 0.4f}},
     .speck = Speck,
     .fringe = Fringe,
     .roadMark = RoadMark,

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Color kSand = Rgb(0xf0c878);
 constexpr Color kClay = Rgb(0xc46a3c);
-constexpr Color kSandstone = Rgb(0xf3dcb0);
+constexpr Color kSandstone = Rgb(0xfff0d0);
 constexpr Color kTurquoise = Rgb(0x35b5ad);
 constexpr Color kCactus = Rgb(0x4fa858);
 constexpr Color kRoad = Rgb(0xc9824e);
@@ -104,11 +104,13 @@ Shape Ruin() {
         return Cylinder(0.17f, height, 8).Faceted().Painted(kSandstone).Grounded() +
                Block({0.44f, 0.14f, 0.44f}, kSandstone, 0);
     };
-    const Shape floor =
-        Block({1.75f, 0.14f, 1.6f}, Rgb(0xc99a66)) + Block({1.45f, 0.26f, 1.2f}, Rgb(0xdbb47e)).At(0, 0, 0.1f);
+    const Shape floor = Block({1.75f, 0.14f, 1.6f}, Rgb(0xb8683f)) +
+                        Block({1.45f, 0.26f, 1.2f}, Rgb(0xe0a068)).At(0, 0, 0.1f) +
+                        Flat(StarOutline(0.3f, 0.16f, 8), kTurquoise).At(0, 0.265f, -0.1f);
     const Shape lintel =
         Block({1.4f, 0.24f, 0.42f}, kSandstone) + Block({1.3f, 0.08f, 0.44f}, kTurquoise, 0).At(0, 0.07f, 0);
-    const Shape gate = column(0.95f).At(0.46f, 0, 0).Mirrored() + lintel.At(0, 0.95f, 0);
+    const Shape gate = column(0.95f).At(0.46f, 0, 0).Mirrored() + lintel.At(0, 0.95f, 0) +
+                       Block({0.6f, 0.14f, 0.34f}, kTurquoise).At(0, 1.18f, 0);
     return floor + gate.At(0, 0.26f, 0.3f) + column(0.4f).At(-0.46f, 0.26f, -0.26f) +
            Cylinder(0.16f, 0.5f, 8).Faceted().Painted(kSandstone).Turned(0, 30, 90).At(0.62f, 0.42f, -0.4f);
 }
@@ -117,12 +119,12 @@ Shape Ruin() {
 
 constexpr WorldArt kDesertCanyon{
     .ground = kSand,
-    .cliff = {.lip = Rgb(0xe2a95c),
+    .cliff = {.lip = Rgb(0xd08a48),
               .drip = 0,
               .strata = {kClay, Rgb(0xeeb27a), Rgb(0xcf7442), Rgb(0xa44e33)},
               .roughness = 0.6f},
     .road = kRoad,
-    .sky = {.gradient = {Rgb(0xef8552), Rgb(0xf9b57e), Rgb(0xffe9c2)},
+    .sky = {.gradient = {Rgb(0xe8705a), Rgb(0xfcbf98), Rgb(0xfff0d4)},
             .cloud = Rgb(0xfff1dc),
             .ambient = {0.66f, 0.64f, 0.68f}},
     .speck = Speck,

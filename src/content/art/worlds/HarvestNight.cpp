@@ -128,7 +128,7 @@ Shape Tower() {
 
 constexpr WorldArt kHarvestNight{
     .ground = kGrass,
-    .cliff = {.lip = Rgb(0x56694b),
+    .cliff = {.lip = Rgb(0x879a62),
               .drip = 0.18f,
               .strata = {Rgb(0x655278), Rgb(0x463a55), Rgb(0x5a4a70), Rgb(0x463a55)},
               .roughness = 1.5f},

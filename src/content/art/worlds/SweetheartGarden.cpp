@@ -110,12 +110,12 @@ Shape HeartArch() {
 
 constexpr WorldArt kSweetheartGarden{
     .ground = kFrosting,
-    .cliff = {.lip = Rgb(0xfde4ec),
+    .cliff = {.lip = Rgb(0xfff0f0),
               .drip = 0.24f,
               .strata = {kChocolate, Rgb(0xffe9d2), Rgb(0x9a5644), Rgb(0x6f3a30)},
               .roughness = 0.3f},
     .road = kRoad,
-    .sky = {.gradient = {Rgb(0xd95fa0), Rgb(0xee94bf), Rgb(0xffe8ef)},
+    .sky = {.gradient = {Rgb(0xe673a8), Rgb(0xbf8ae0), Rgb(0xf3d4f2)},
             .cloud = Rgb(0xfff3f7),
             .weather = Weather::Petals,
             .ambient = {0.68f, 0.66f, 0.72f},

@@ -10,7 +10,7 @@ constexpr Color kIce = Rgb(0x58b4e8);
 constexpr Color kPaleIce = Rgb(0xc9f0ff);
 constexpr Color kHolly = Rgb(0xe23b44);
 constexpr Color kCoal = Rgb(0x33303f);
-constexpr Color kRoad = Rgb(0x9cc8ea);
+constexpr Color kRoad = Rgb(0xaec3e2);
 
 Shape Speck(int variant) {
     return Flat(StarOutline(variant % 3 == 0 ? 0.085f : 0.05f, 0.02f, variant % 3 == 0 ? 6 : 4), Rgb(0xc6dcf0));
@@ -24,11 +24,12 @@ Shape Fringe(int variant) {
     return variant % 3 == 0 ? icicles + Dome(0.14f, 7, 2).Scaled(1.3f, 0.7f, 0.8f) : icicles;
 }
 
-/// A scratch in the ice.
+/// The tracks of a sledge, with a footprint between them.
 Shape RoadMark(int variant) {
-    return Flat({{-0.11f, 0}, {0, 0.02f}, {0.11f, 0}, {0, -0.02f}}, kPaleIce)
-        .Turned(0, 20 * Wobble(variant, 2), 0)
-        .At(0, 0, 0.2f * Wobble(variant));
+    const Shape runner =
+        Flat({{-0.125f, -0.02f}, {0.125f, -0.02f}, {0.125f, 0.02f}, {-0.125f, 0.02f}}, Shade(kRoad, 0.84f));
+    const Shape footprint = Flat(CircleOutline(0.036f, 6), Shade(kRoad, 1.14f)).Scaled(1.6f, 1, 1);
+    return runner.At(0, 0, -0.17f).Repeated(2, {0, 0, 0.34f}) + footprint.At(0, 0, variant % 2 == 0 ? 0.05f : -0.05f);
 }
 
 Shape IceHole() {
