@@ -84,6 +84,15 @@ TEST(AugmentedReality, TheBoardIsPlacedOnTheTableAndPlayedThere) {
     EXPECT_TRUE(tiles.IsActive() && IsShown(level.game().layout.m_gameUiLandscape));
 }
 
+TEST(AugmentedReality, ItsFrameRateEndsWithTheLevel) {
+    TestLevel level{FullBoard()};
+    level.game().ar.EnableAR(true);
+    EXPECT_EQ(platform::TargetFrameRate(), 60);
+    level.game().controls.RestartLevel();
+    level->Step();
+    EXPECT_EQ(platform::TargetFrameRate(), 30);
+}
+
 TEST(AccelObject, DriftsWithTheTiltWithinItsBox) {
     TestApp app;
     SceneObject& object = Scenes::Current().AddChild("Drifter");

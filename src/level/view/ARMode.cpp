@@ -2,14 +2,6 @@
 
 #include "engine/widgets/Slider.h"
 #include "level/Zi2GameManager.h"
-#include "platform/Screen.h"
-
-namespace {
-
-constexpr int kARFrameRate = 60;
-constexpr int kNormalFrameRate = 30;
-
-}  // namespace
 
 void ARMode::EnableAR(bool enable) {
     const GameCommonManager& gcm = m_game.gcm;
@@ -18,7 +10,6 @@ void ARMode::EnableAR(bool enable) {
             "While using AR mode, make sure you're in a safe location and any children are supervised at all times.",
             "AR Mode!");
     }
-    platform::SetTargetFrameRate(enable ? kARFrameRate : kNormalFrameRate);
     m_game.board.ARIsEnabled = enable;
 
     if (enable) {

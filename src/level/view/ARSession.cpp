@@ -3,6 +3,14 @@
 #include "engine/render/Camera.h"
 #include "engine/widgets/WidgetQueries.h"
 #include "platform/Input.h"
+#include "platform/Screen.h"
+
+namespace {
+
+constexpr int kARFrameRate = 60;
+constexpr int kNormalFrameRate = 30;
+
+}  // namespace
 
 void ARSession::SetPlaneDetectionEnabled(bool enabled) {
     m_room.SetPlaneDetectionEnabled(enabled);
@@ -25,6 +33,12 @@ void ARSession::MakeContentAppearAt(const SceneObject& content, Vec3 roomPositio
 void ARSession::OnEnable() {
     m_room.SetEnabled(true);
     m_trackables->DestroyChildrenNow();
+    platform::SetTargetFrameRate(kARFrameRate);
+}
+
+void ARSession::OnDisable() {
+    m_room.SetEnabled(false);
+    platform::SetTargetFrameRate(kNormalFrameRate);
 }
 
 void ARSession::OnUpdate() {

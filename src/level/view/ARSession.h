@@ -30,7 +30,7 @@ public:
 private:
     void OnEnable() override;
     void OnUpdate() override;
-    void OnDisable() override { m_room.SetEnabled(false); }
+    void OnDisable() override;
 
     void FollowPointer();
     void ShowNewPlanes() const;
