@@ -2,6 +2,7 @@
 
 #include "board/effects/CameraShaker.h"
 #include "content/board/SharedAssets.h"
+#include "content/editor/EditorInterface.h"
 #include "content/game/ARScene.h"
 #include "content/game/GameScenery.h"
 #include "content/sounds/Sounds.h"
@@ -103,6 +104,7 @@ void BuildGameScene(SceneObject& root) {
     const GameScene scene = AddCanvas(root, game);
     BuildGameScenery(scene);
     BuildARScene(scene);
+    BuildEditorInterface(scene);
 }
 
 }  // namespace

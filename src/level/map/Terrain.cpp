@@ -58,7 +58,7 @@ void Terrain::UpdateTerrainCubeVisibilityFromCurrent() {
 void Terrain::ShowMapGrid() {
     for (const Zi2GameTile* tile : m_board.theMap) {
         const TileCoords at = tile->GetMyTileCoords();
-        tile->myTerrainCube->EnableGroundFace(tile->showMyTerrainCube, (at.x + at.y) % 2 == 0, false);
+        tile->myTerrainCube->EnableGroundFace(tile->showMyTerrainCube, enableShowGrid && (at.x + at.y) % 2 == 0, false);
     }
     m_combineCubeDelayFrames = kCombineDelayFrames;
 }

@@ -22,6 +22,8 @@ public:
     bool TileIsShownFromDef(int i, int j) const;
     bool TileIsShownFromCurrent(int i, int j) const;
 
+    bool enableShowGrid = true;  // without it the top faces are all of one shade
+
 private:
     void RemoveMapTiles();
 

@@ -1,0 +1,85 @@
+#include "content/editor/EditorParts.h"
+
+#include "content/art/Icons.h"
+#include "content/art/ObstacleArt.h"
+#include "content/art/TerrainArt.h"
+#include "engine/render/CombineMeshes.h"
+#include "engine/render/ModelSprite.h"
+#include "ui/editor/EditorTools.h"
+#include "ui/editor/widgets/Highlight.h"
+
+namespace {
+
+/// A picture of a model that lies as on the board, with the sky towards -z.
+SpritePtr BoardModelIcon(const std::string& path, float lookDown, const std::function<Mesh()>& model) {
+    if (!FindSprite(path)) {
+        ModelSpriteStyle style;
+        style.rotation = Euler({-lookDown, 0, 0}) * Euler({0, 12, 0}) * Euler({90, 0, 0});
+        style.outlineWidth = 0.03f;
+        RegisterSprite(path, [=] { return ModelSprite(path, model, style); });
+    }
+    return FindSprite(path);
+}
+
+}  // namespace
+
+SpritePtr ObstacleIcon(Zi2Tileset tileset, DoodadType type) {
+    const float lookDown = type == DoodadType::eNonBuildableGround ? 60 : 32;
+    return BoardModelIcon(fmt::format("Icons/Obstacles/{}/{}", NameOf(tileset), NameOf(type)), lookDown, [=] {
+        SceneObject root{"Obstacle"};
+        BuildObstacleModel(root, tileset, type);
+        return CombineMeshes(root);
+    });
+}
+
+SpritePtr ToolIcon(EditorMode mode, Zi2Tileset tileset) {
+    switch (mode) {
+        case EditorMode::ePlayGame: return FindSprite("Icons/hand");
+        case EditorMode::eToggleShowTile: return FindSprite("Icons/map");
+        case EditorMode::eDoodadPresent: return FindSprite("Icons/gift");
+        case EditorMode::eSpawn: return FindSprite(PropIconPath(DoodadType::eSpawnSpot_DefaultDoor));
+        case EditorMode::ePath:
+            return BoardModelIcon("Icons/Roads/" + NameOf(tileset), 65,
+                                  [=] { return *RoadMesh(tileset, RoadPiece::eSE); });
+        default: break;
+    }
+    const EditorTool& tool = ToolOf(mode);
+    if (tool.tower != TowerType::None) return FindSprite(TowerIconPath(tool.tower));
+    const SpritePtr prop = FindSprite(PropIconPath(tool.doodad));
+    return prop ? prop : ObstacleIcon(tileset, tool.doodad);
+}
+
+Piece<Button> PictureButton(SceneObject& parent, const ButtonSpec& spec, float iconSize) {
+    const auto button = BlankButton(parent, spec.name.empty() ? spec.text : spec.name, spec.tone, spec.action);
+    button.rect().SetSize(Vec2{0});
+    auto& layout = button.Object().Get<LinearLayout>();
+    layout.axis = Axis::Vertical;
+    layout.spacing = 0;
+    layout.padding.left = layout.padding.right = 9;
+    Icon(button, spec.icon, iconSize);
+    const auto caption = Label(button, spec.text, spec.tone == Neutral ? TextStyle::Body : TextStyle::Outlined);
+    caption->fontSize = 26;
+    caption->minFontSize = 16;
+    caption->outlineColor = OutlineOn(spec.tone);
+    return button;
+}
+
+void MarkWhile(SceneObject& button, std::function<bool()> isCurrent) {
+    button.Add<Highlight>(Backing(button, Surface::Ring, kBrightGold, 5).Named("Current"), std::move(isCurrent));
+}
+
+Piece<LinearLayout> Captioned(SceneObject& parent, std::string_view caption) {
+    const auto group = Column(parent, 0);
+    group->stretchChildren = true;
+    Label(group, caption, TextStyle::Caption)->alignment = Anchor::Left;
+    return group;
+}
+
+NumberField& AddNumberField(SceneObject& parent, const NumberRule& rule, float width) {
+    return TextField(parent, rule.name, {}, width).Object().Add<NumberField>(rule);
+}
+
+SceneObject& DialogPanel(EditorDialog& dialog, std::string_view title, Vec2 size) {
+    return WoodPanel(dialog.Object(), title,
+                     {.onClose = [&dialog] { dialog.Close(); }, .ribbon = Secondary, .size = size});
+}

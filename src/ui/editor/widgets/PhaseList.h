@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/Prelude.h"
+
+/// Has one child for each phase of the level: the phase-select buttons, or the rows of the phases dialog.
+class PhaseList final : public Component {
+public:
+    std::function<void(SceneObject& item, int phaseID)> buildItem;
+
+private:
+    void OnEnable() override;
+    void SyncPhasesFromDef();
+};
