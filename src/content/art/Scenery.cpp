@@ -7,14 +7,13 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderQueue.h"
 #include "platform/Screen.h"
-#include "platform/SimulatedRoom.h"
 
 using namespace worldkit;
 
 namespace {
 
 constexpr Vec3 kTowardsSun{-0.42f, -0.48f, -0.77f};
-constexpr Color kSea = Rgb(0x19b5c9);
+
 constexpr Color kDeepSea = Rgb(0x0f8fb8);
 constexpr float kWrapMargin = 0.4f;        // beyond the screen's edge, where a drifting thing turns round
 constexpr float kShiftPerDegree = 0.012f;  // of the camera's yaw, for a thing at nearness 1
@@ -285,33 +284,4 @@ SceneObject& BuildMenuSky(SceneObject& root, Zi2Tileset tileset) {
     AddSkyLife(clouds, tileset);
     for (Drift* drift : clouds.FindAll<Drift>()) drift->turningCamera = camera;
     return camera;
-}
-
-void BuildTableOcean(SceneObject& root) {
-    AddModel(
-        root, "Water", SharedMesh("table ocean", [] {
-            const Shape sea =
-                Extrusion(RoundedRectOutline({12, 12}, 2, 5), 0.3f, 0.1f).Painted(kSea).Glowing(0.6f).Turned(90, 0, 0);
-            return OnBoard(sea.At(0, kSeaLevel - 0.25f, 0));
-        }));
-}
-
-void BuildRoom(SceneObject& root) {
-    AddModel(
-        root, "Furniture", SharedMesh("room", [] {
-            Shape room;
-            for (const platform::RoomBox& box : platform::SimulatedRoom::Furniture()) {
-                room += Box(box.size, 0.04f).Faceted().Painted({box.color.r, box.color.g, box.color.b}).At(box.centre);
-            }
-            return room;
-        }));
-}
-
-void BuildPlaneMarker(SceneObject& root, Vec2 size) {
-    constexpr float kSpacing = 0.25f;
-    const glm::ivec2 dots = size / kSpacing;
-    const Shape grid =
-        Flat(CircleOutline(0.02f, 6), kWhite).Repeated(dots.x, {kSpacing, 0, 0}).Repeated(dots.y, {0, 0, kSpacing});
-    const Vec2 corner = Vec2(1 - dots) * kSpacing / 2.f;
-    AddModel(root, "Dots", std::make_shared<Mesh>(grid.At(corner.x, 0.005f, corner.y).Glowing()));
 }

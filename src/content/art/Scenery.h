@@ -24,12 +24,3 @@ void BuildClouds(SceneObject& root, Zi2Tileset tileset);
 void BuildOcean(SceneObject& root);
 /// An environment, a camera and clouds for a menu. Returns the camera's object; the clouds follow its yaw.
 SceneObject& BuildMenuSky(SceneObject& root, Zi2Tileset tileset);
-
-// Augmented reality.
-
-/// A pool of sea around the board, in the board's space.
-void BuildTableOcean(SceneObject& root);
-/// The simulated room's furniture, in room space.
-void BuildRoom(SceneObject& root);
-/// Marks a detected plane of that size, lying in the x-z plane of `root`.
-void BuildPlaneMarker(SceneObject& root, Vec2 size);

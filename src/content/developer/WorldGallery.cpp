@@ -29,6 +29,7 @@ constexpr std::array<std::string_view, 7> kBoard{
 constexpr std::string_view kRoadSymbols = "-a|bcw";  // in the order of RoadPiece
 constexpr int kWidth = kBoard[0].size();
 constexpr int kHeight = kBoard.size();
+constexpr int kOiledRow = 1;
 constexpr Vec3 kEye{0, -3.87f, -5.75f};
 constexpr float kPitch = -32.713f;
 
@@ -46,7 +47,9 @@ void BuildTile(SceneObject& tile, Zi2Tileset tileset, int x, int y) {
 
     SceneObject& occupant = tile.AddChild("Occupant");
     if (const std::size_t road = kRoadSymbols.find(symbol); road != std::string_view::npos) {
-        AddModel(occupant, "Road", RoadMesh(tileset, kRoadPieces[road])).Object().SetLocalPosition({0, 0, -0.01f});
+        occupant.SetLocalPosition({0, 0, -0.01f});
+        AddModel(occupant, "Road", RoadMesh(tileset, kRoadPieces[road]));
+        if (y == kOiledRow) AddModel(occupant, "Oil", OilMesh(kRoadPieces[road]));
     }
     if (symbol == 'x') BuildObstacleModel(occupant, tileset, DoodadType::eNonBuildableGround);
     if (symbol >= '0' && symbol <= '4') BuildObstacleModel(occupant, tileset, static_cast<DoodadType>(symbol - '0'));

@@ -1,5 +1,6 @@
 #include "content/game/ARScene.h"
 
+#include "content/art/RoomArt.h"
 #include "content/art/Scenery.h"
 #include "content/kit/Kit.h"
 #include "engine/render/Camera.h"

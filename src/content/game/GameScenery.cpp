@@ -1,5 +1,6 @@
 #include "content/game/GameScenery.h"
 
+#include "content/art/RoomArt.h"
 #include "content/art/Scenery.h"
 #include "content/art/TerrainArt.h"
 #include "engine/render/Environment.h"

@@ -6,8 +6,8 @@
 namespace engine {
 
 /// Shows the models below its object inside a rectangle of the interface (`DrawList::AddStage`). Cameras don't see
-/// them. They are placed in the object's local space, whatever its own position and scale, and are not cut off at the
-/// rectangle's edges. Add the stage before its models are enabled.
+/// them. They are placed in the object's local space, whatever its own position and scale, and may overhang the
+/// rectangle by half its height. Add the stage before its models are enabled.
 class ModelStage final : public Component {
 public:
     /// Turns the models for a viewer who looks along +z. The default shows a board (up is -z) from 40 degrees above.

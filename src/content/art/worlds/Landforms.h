@@ -20,6 +20,7 @@ inline constexpr float kLipWidth = 0.19f;
 inline constexpr float kCliffDepth = 1.75f;
 /// How much wider the sea makes a floating island of the ocean's world, on each side.
 inline constexpr float kLagoonWidth = 0.35f;
+inline constexpr Color kSea = Rgb(0x19b5c9);
 inline constexpr float kSeaLevel = -0.44f;
 
 /// A board's edge. It stays outside the line, so its pieces can turn any corner.

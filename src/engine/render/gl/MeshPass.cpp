@@ -80,7 +80,7 @@ void MeshPass::Draw(const RenderQueue& queue) {
     glUniform3fv(m_program.Uniform("towardsEye"), 1, glm::value_ptr(-view.Forward()));
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
+
     glDepthMask(GL_TRUE);
 
     std::size_t firstInstance = 0;

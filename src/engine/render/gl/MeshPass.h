@@ -13,6 +13,7 @@ class MeshPass {
 public:
     explicit MeshPass(RenderStats& stats);
 
+    /// The caller sets the depth test.
     void Draw(const RenderQueue& queue);
     /// Frees the buffers of meshes that are gone. Call it before each frame: a new mesh may have an old one's address.
     void ForgetDeadMeshes();

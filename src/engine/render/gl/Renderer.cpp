@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kSamples = 4;  // every OpenGL ES 3.0 device has these
 
+constexpr float kStageOverhang = 0.5f;  // how far models may leave their rectangle, in its heights
+
 using Commands = std::span<const DrawList::Command>;
 
 bool IsStage(const DrawList::Command& command) {
@@ -32,11 +34,11 @@ void ClearDepth() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-/// Fills clip space, just short of the far plane.
+/// Fills clip space.
 MeshPtr SkyMesh(const Sky& sky) {
     Mesh mesh{.indices = {0, 1, 2, 1, 3, 2, 2, 3, 4, 3, 5, 4}};
     for (const auto& [y, color] : {std::pair{1.f, sky.top}, {0.f, sky.middle}, {-1.f, sky.bottom}}) {
-        for (float x : {-1.f, 1.f}) mesh.vertices.push_back({.position = {x, y, 0.9999f}, .color = color, .glow = 1});
+        for (float x : {-1.f, 1.f}) mesh.vertices.push_back({.position = {x, y, 0}, .color = color, .glow = 1});
     }
     return std::make_shared<const Mesh>(std::move(mesh));
 }
@@ -62,8 +64,9 @@ public:
         for (const Camera* camera : cameras) DrawCamera(*camera);
 
         // Sprites and text have smooth edges of their own, so only what lies under a stage is multisampled.
-        for (auto stage = commands.begin();
-             (stage = std::find_if(commands.begin(), commands.end(), IsStage)) != commands.end();) {
+        while (true) {
+            const auto stage = std::find_if(commands.begin(), commands.end(), IsStage);
+            if (stage == commands.end()) break;
             DrawFlat(interface, {commands.begin(), stage});
             DrawStage(*stage);
             commands = {stage + 1, commands.end()};
@@ -100,20 +103,26 @@ private:
         if (std::exchange(m_sky, environment->sky) != environment->sky) m_skyMesh = SkyMesh(*m_sky);
         RenderQueue queue({});
         queue.AddOpaque(m_skyMesh, {}, 0);
+        glDisable(GL_DEPTH_TEST);
         m_meshPass.Draw(queue);
     }
 
     void DrawStage(const DrawList::Command& command) {
+        // A strip has many stages, most of them scrolled away, and clearing all of the depth for each is slow.
+        const Vec2 overhang(kStageOverhang * command.stageArea.Size().y);
+        const Rect reach{command.stageArea.min - overhang, command.stageArea.max + overhang};
+        const Rect shown = reach.Intersection(command.clip.value_or(Rect{Vec2(0), platform::ScreenSize()}));
+        if (shown.IsEmpty()) return;
+        SetScissor(shown);
         ClearDepth();
-        SetScissor(command.clip);
         DrawQueue(QueueStage(*command.stage, command.stageArea));
         SetScissor(std::nullopt);
     }
 
     void DrawQueue(const RenderQueue& queue) {
+        glEnable(GL_DEPTH_TEST);
         m_meshPass.Draw(queue);
         const DrawList blended = queue.SortedBlended();
-        glEnable(GL_DEPTH_TEST);
         m_blendPass.Draw(blended, blended.commands(), queue.view().viewProjection);
     }
 
