@@ -71,18 +71,18 @@ inline constexpr ArmedTowerTuning kArmedTowerTuning[] = {
     {TowerType::Shuriken,      {{{     0, 0.55f,  0.80f,    115,    0},
                                  {   280, 0.60f,  0.73f,    225,    0},
                                  {   440, 0.65f,  0.66f,    385,    0}}}},
-    {TowerType::Flashlight,    {{{     0, 0.50f,  0,        680,    1.6f},   // seconds to full strength
-                                 {   520, 0.55f,  0,       1380,    1.5f},
-                                 {   800, 0.60f,  0,       2500,    1.4f}}}},
-    {TowerType::Crossbow,      {{{     0, 0.85f,  1.80f,    380,  160},      // splash, also on the target itself
-                                 {   480, 0.95f,  1.70f,    740,  320},
-                                 {   760, 1.05f,  1.60f,   1300,  560}}}},
+    {TowerType::Flashlight,    {{{     0, 0.50f,  0,       1250,    1.8f},   // seconds to full strength
+                                 {   520, 0.55f,  0,       2500,    1.7f},
+                                 {   800, 0.60f,  0,       4400,    1.6f}}}},
+    {TowerType::Crossbow,      {{{     0, 0.85f,  1.80f,    330,  140},      // splash, also on the target itself
+                                 {   480, 0.95f,  1.70f,    650,  280},
+                                 {   760, 1.05f,  1.60f,   1160,  500}}}},
     {TowerType::PotOGold,      {{{     0, 0.32f,  1.00f,     80,    0},
                                  {   280, 0.36f,  0.85f,    140,    0},
-                                 {   440, 0.40f,  0.70f,    200,    0}}}},
+                                 {   440, 0.40f,  0.70f,    220,    0}}}},
     {TowerType::JackOBlaster,  {{{     0, 0.45f,  1.20f,    150,    0.42f},  // width of the blast
                                  {   300, 0.50f,  1.10f,    275,    0.48f},
-                                 {   470, 0.55f,  1.00f,    430,    0.54f}}}},
+                                 {   470, 0.55f,  1.00f,    470,    0.54f}}}},
     {TowerType::PunchingGlove, {{{     0, 0.25f,  0.90f,    280,    0},
                                  {   220, 0.27f,  0.80f,    530,    0},
                                  {   350, 0.30f,  0.70f,    880,    0}}}},
