@@ -1,10 +1,9 @@
 #pragma once
 
+#include "board/BoardMessages.h"
 #include "engine/Prelude.h"
 
 class Zi2Rozed;
-
-inline constexpr Message<> kRozedTapped{"OnTap"};
 
 /// What the player taps to make a rozed the towers' target. It is a ball, so it is the same from every side.
 class RozedTapTarget final : public Component {
@@ -14,5 +13,5 @@ public:
     Handle<Zi2Rozed> myRozed;
 
 private:
-    void OnCreate() override { Listen(kRozedTapped, &RozedTapTarget::OnTap); }
+    void OnCreate() override { Listen(kOnTap, &RozedTapTarget::OnTap); }
 };

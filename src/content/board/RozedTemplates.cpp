@@ -81,7 +81,7 @@ void BuildTapTarget(SceneObject& root) {
     root.Add<RozedTapTarget>();
     auto& button = root.Add<rud_instantbutton3>();
     button.targetObject = root;
-    button.pressMessageName = &kRozedTapped;  // by the release it has walked on
+    button.pressMessageName = &kOnTap;  // by the release it has walked on
     button.buttonPressedSound = ClipOf(Sound::TilePress);
 }
 

@@ -81,7 +81,7 @@ void AddDebugDisplay(Zi2GameTile& tile) {
     display.Add<Canvas>().inWorldSpace = true;
     tile.debugDisplay = display;
 
-    tile.pathDebugText = display.AddChild("Distance").Add<Text>("", 48);
+    tile.pathDebugText = display.AddChild("Distance").Add<Text>("", 38);
     tile.pathDebugText->outlineWidth = 0.1f;
     const auto addWall = [&](Vec2 side, Vec2 size) {
         SceneObject& wall = display.AddChild("Wall");

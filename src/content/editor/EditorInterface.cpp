@@ -77,8 +77,9 @@ SceneObject& AddCell(SceneObject& page, const std::string& name, const IconRef& 
 void AddTools(SceneObject& page, LevelEditorManager& editor, std::span<const EditorTool> tools) {
     for (const EditorTool& tool : tools) {
         const EditorMode mode = tool.mode;
-        SceneObject& cell = AddCell(page, std::string{tool.name}, ToolIcon(mode, editor.def().tileset),
-                                    [&editor, mode] { editor.SelectTool(mode); });
+        const std::string caption{tool.name.substr(0, tool.name.find(" gift"))};  // the page says that
+        SceneObject& cell =
+            AddCell(page, caption, ToolIcon(mode, editor.def().tileset), [&editor, mode] { editor.SelectTool(mode); });
         cell.SetName(fmt::format("{} Tool", tool.name));
         MarkWhile(cell, [&editor, mode] { return editor.editorMode() == mode; });
     }
@@ -164,25 +165,26 @@ void AddCurrentToolButton(SceneObject& bar, LevelEditorManager& editor) {
     display.label = button.Object().FindChild("Label")->Get<Text>();
     display.label->fontSize = 36;
     display.label->minFontSize = 22;
+    Icon(button, "editor", 52).Named("Pencil").At(Anchor::TopRight, {8, 10});
     display.iconOf = [&editor](EditorMode mode) { return ToolIcon(mode, editor.def().tileset); };
 }
 
 /// For a map that is larger than the screen.
 void AddArrows(SceneObject& canvas, LevelEditorManager& editor) {
-    constexpr float kArrowSize = 84;
-    const auto pad = Area(canvas, "Arrow Pad", Vec2{2.8f * kArrowSize})
-                         .At(Anchor::Left, {16, 0})
-                         .InPortrait(Anchor::BottomRight, {-16, 140})
+    constexpr float kArrowSize = 72;
+    const auto pad = Row(canvas, 4)
+                         .Named("Arrow Pad")
+                         .At(Anchor::BottomLeft, {16, 228})
+                         .InPortrait(Anchor::Bottom, {0, 124})
                          .Hidden();
-    const auto add = [&](const char* icon, Vec2 side, void (CameraLayout::*move)() const) {
+    const auto add = [&](const char* icon, void (CameraLayout::*move)() const) {
         RoundButton(
-            pad, icon, icon, Secondary, [&layout = editor.game.layout, move] { (layout.*move)(); }, kArrowSize)
-            .At(side);
+            pad, icon, icon, Secondary, [&layout = editor.game.layout, move] { (layout.*move)(); }, kArrowSize);
     };
-    add("arrow_up", Anchor::Top, &CameraLayout::NavUp);
-    add("arrow_down", Anchor::Bottom, &CameraLayout::NavDown);
-    add("arrow_left", Anchor::Left, &CameraLayout::NavLeft);
-    add("arrow_right", Anchor::Right, &CameraLayout::NavRight);
+    add("arrow_left", &CameraLayout::NavLeft);
+    add("arrow_up", &CameraLayout::NavUp);
+    add("arrow_down", &CameraLayout::NavDown);
+    add("arrow_right", &CameraLayout::NavRight);
     editor.editorAndDebugUI = pad;
 }
 

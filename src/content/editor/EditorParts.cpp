@@ -1,10 +1,12 @@
 #include "content/editor/EditorParts.h"
 
+#include "board/TileMap.h"
 #include "content/art/Icons.h"
 #include "content/art/ObstacleArt.h"
 #include "content/art/TerrainArt.h"
 #include "engine/render/CombineMeshes.h"
 #include "engine/render/ModelSprite.h"
+#include "engine/shapes/Shape.h"
 #include "ui/editor/EditorTools.h"
 #include "ui/editor/widgets/Highlight.h"
 
@@ -19,6 +21,10 @@ SpritePtr BoardModelIcon(const std::string& path, float lookDown, const std::fun
         RegisterSprite(path, [=] { return ModelSprite(path, model, style); });
     }
     return FindSprite(path);
+}
+
+Mesh WindingRoad(Zi2Tileset tileset) {
+    return Shape{*RoadMesh(tileset, RoadPiece::eNW)} + Shape{*RoadMesh(tileset, RoadPiece::eSE)}.At(0, kGameTileWH, 0);
 }
 
 }  // namespace
@@ -39,8 +45,7 @@ SpritePtr ToolIcon(EditorMode mode, Zi2Tileset tileset) {
         case EditorMode::eDoodadPresent: return FindSprite("Icons/gift");
         case EditorMode::eSpawn: return FindSprite(PropIconPath(DoodadType::eSpawnSpot_DefaultDoor));
         case EditorMode::ePath:
-            return BoardModelIcon("Icons/Roads/" + NameOf(tileset), 65,
-                                  [=] { return *RoadMesh(tileset, RoadPiece::eSE); });
+            return BoardModelIcon("Icons/Roads/" + NameOf(tileset), 65, [=] { return WindingRoad(tileset); });
         default: break;
     }
     const EditorTool& tool = ToolOf(mode);
@@ -65,11 +70,11 @@ Piece<Button> PictureButton(SceneObject& parent, const ButtonSpec& spec, float i
 }
 
 void MarkWhile(SceneObject& button, std::function<bool()> isCurrent) {
-    button.Add<Highlight>(Backing(button, Surface::Ring, kBrightGold, 5).Named("Current"), std::move(isCurrent));
+    button.Add<Highlight>(Backing(button, Surface::Ring, kCurrentColor, 5).Named("Current"), std::move(isCurrent));
 }
 
 Piece<LinearLayout> Captioned(SceneObject& parent, std::string_view caption) {
-    const auto group = Column(parent, 0);
+    const auto group = Column(parent, 3);
     group->stretchChildren = true;
     Label(group, caption, TextStyle::Caption)->alignment = Anchor::Left;
     return group;

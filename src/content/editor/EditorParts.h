@@ -19,6 +19,9 @@ class WavesDialog;
 /// The most that a field takes for coins, hit points and the like. Far more would overflow in play.
 inline constexpr double kLargestAmount = 99'999'999;
 
+/// The ring around what is current. Gold would be lost on the cream of a panel.
+inline constexpr Color kCurrentColor = Rgb(0xff6a13);
+
 SpritePtr ToolIcon(EditorMode mode, Zi2Tileset tileset);
 SpritePtr ObstacleIcon(Zi2Tileset tileset, DoodadType type);
 

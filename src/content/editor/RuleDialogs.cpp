@@ -32,7 +32,7 @@ NumberField& AddNumber(SceneObject& line, const NumberRule& rule) {
 
 void BuildCriterionRow(SceneObject& root) {
     auto& item = root.Add<GameGoalCriteriaListItem>();
-    root.Add<Image>(SurfaceSprite(Surface::Rounded), kWhite.WithAlpha(0.4f));
+    root.Add<Image>(SurfaceSprite(Surface::Rounded), Rgb(0xfff8e6));
     auto& layout = root.Add<LinearLayout>(Axis::Horizontal, 10);
     layout.padding = {14, 10, 4, 10};
     layout.alignment = Anchor::BottomLeft;

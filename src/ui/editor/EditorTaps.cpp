@@ -71,6 +71,7 @@ void EditorTaps::UseDoodadTool(const Zi2GameTile& tile, DoodadType type) const {
 void EditorTaps::ClickDoodad(const Zi2GameTile& tile, DoodadType type) const {
     // The default door can be moved or disabled, but a level has no way to say that it was removed.
     if (tile.myObstacle && tile.myObstacle == m_game.board.myDoor) return;
+    if (!tile.CanBeEdited()) return;
 
     const TileCoords at = tile.GetMyTileCoords();
     m_game.doodads.AddRemoveDoodad(at.x, at.y, type, kClick);

@@ -8,7 +8,7 @@ using enum EditorMode;
 using enum DoodadType;
 
 constexpr EditorTool kBoardTools[] = {
-    {ePlayGame, "Play"},
+    {ePlayGame, "Try out"},
     {ePath, "Road"},
     {eToggleShowTile, "Ground"},
     {eSpawn, "Door"},

@@ -3,6 +3,7 @@
 #include "board/doodads/SpawnSpot.h"
 #include "board/tiles/Zi2GameTile.h"
 #include "core/services/ActionManager.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "level/Zi2GameManager.h"
 #include "ui/editor/dialogs/SpawnSpotDialog.h"
 
@@ -64,6 +65,7 @@ void LevelEditorManager::ShowBoard(bool show) const {
         ActionManager::TriggerHideMenuDismissButton();
     }
     game.board.gameTilesGroup->SetActive(show);
+    game.board.view.m_gameUICanvas->GetOrAdd<CanvasGroup>().alpha = show ? 1 : 0;
 }
 
 void LevelEditorManager::EditorToggleShowPathDebug() {

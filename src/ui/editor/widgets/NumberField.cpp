@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/data/Numbers.h"
+#include "core/text/NumberFormat.h"
 #include "engine/widgets/InputField.h"
 #include "ui/editor/EditorMessages.h"
 
@@ -61,7 +62,8 @@ void NumberField::Commit() {
         return;
     }
     Show(m_value, m_text);
-    ShowEditorError(fmt::format("{} must be a {} from {} to {}.", rule.name, rule.isWhole ? "whole number" : "number",
-                                rule.least, rule.most),
-                    fmt::format("It stays {}.", m_text));
+    const std::string rangeText =
+        fmt::format("{} must be a {} from {} to {}.", rule.name, rule.isWhole ? "whole number" : "number", rule.least,
+                    FormatN0(TruncateToInt(rule.most)));
+    ShowEditorError(rangeText, fmt::format("It stays {}.", m_text));
 }
