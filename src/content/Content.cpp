@@ -7,6 +7,7 @@
 #include "content/developer/WidgetGallery.h"
 #include "content/developer/WorldGallery.h"
 #include "content/dialogs/SharedDialogs.h"
+#include "content/frontend/FrontEnd.h"
 #include "content/game/GameScene.h"
 #include "content/sounds/Sounds.h"
 
@@ -19,6 +20,7 @@ void RegisterContent() {
     RegisterPickupTemplates();
     RegisterSharedDialogs();
     RegisterGameScene();
+    RegisterFrontEnd();
     RegisterModelGallery();
     RegisterWidgetGallery();
     RegisterWorldGallery();

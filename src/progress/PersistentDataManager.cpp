@@ -80,8 +80,8 @@ void PersistentDataManager::Load() {
     m_loaded = true;
     LoadSaveFile(towerUpgradesFilename,
                  [this](std::string_view text) { m_towerUpgradeData = ReadTowerUpgrades(text); });
-    LoadSaveFile(overallGameProgressFilename,
-                 [this](std::string_view bytes) { m_gameProgress = ReadProgressFile(bytes); });
+    const auto readProgress = [this](std::string_view bytes) { m_gameProgress = ReadProgressFile(bytes); };
+    m_progressWasDamaged = HasAnySavedProgress() && !LoadSaveFile(overallGameProgressFilename, readProgress);
     AddDefaultData();
     LoadSaveFile(currenciesFilename, [this](std::string_view text) { m_currencyData = ReadCurrencies(text); });
 }
@@ -93,19 +93,22 @@ void PersistentDataManager::AddDefaultData() {
     }
 }
 
-void PersistentDataManager::SaveGameProgress(bool notifyCloud) {
-    WriteSaveFile(overallGameProgressFilename, WriteProgressFile(m_gameProgress));
+bool PersistentDataManager::SaveGameProgress(bool notifyCloud) {
+    const bool written = WriteSaveFile(overallGameProgressFilename, WriteProgressFile(m_gameProgress));
     if (notifyCloud) cloudOpRequested.Raise(CloudOp::SaveGameProgress);
+    return written;
 }
 
-void PersistentDataManager::SaveTowerUpgrades(bool notifyCloud) {
-    WriteSaveFile(towerUpgradesFilename, ToJson(m_towerUpgradeData));
+bool PersistentDataManager::SaveTowerUpgrades(bool notifyCloud) {
+    const bool written = WriteSaveFile(towerUpgradesFilename, ToJson(m_towerUpgradeData));
     if (notifyCloud) cloudOpRequested.Raise(CloudOp::SaveShopAndUpgrades);
+    return written;
 }
 
-void PersistentDataManager::SaveCurrencies(bool notifyCloud) {
-    WriteSaveFile(currenciesFilename, ToJson(m_currencyData));
+bool PersistentDataManager::SaveCurrencies(bool notifyCloud) {
+    const bool written = WriteSaveFile(currenciesFilename, ToJson(m_currencyData));
     if (notifyCloud) cloudOpRequested.Raise(CloudOp::SaveCurrencies);
+    return written;
 }
 
 // Level slots and stars

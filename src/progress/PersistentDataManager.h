@@ -21,6 +21,8 @@ public:
 
     // Level slots and stars
     bool HasAnySavedProgress() const;
+    /// The app started with a progress file that it could not read.
+    bool progressWasDamaged() const { return m_progressWasDamaged; }
     bool IsLevelSlotUnlocked(int levelSlotNumber) const;
     /// 0 when the world has no unlocked slot.
     int GetLastUnlockedLevelSlotForWorld(int worldId) const;
@@ -106,10 +108,10 @@ public:
     std::string GetStarChallengeGameInProgressAsJson(int worldId) const;
     std::string GetMasteryChallengeGameInProgressAsJson(int worldId) const;
 
-    // The files. With `notifyCloud` each also raises cloudOpRequested.
-    void SaveGameProgress(bool notifyCloud);
-    void SaveTowerUpgrades(bool notifyCloud);
-    void SaveCurrencies(bool notifyCloud);
+    // The files. With `notifyCloud` each also raises cloudOpRequested. Each returns whether it was written.
+    bool SaveGameProgress(bool notifyCloud);
+    bool SaveTowerUpgrades(bool notifyCloud);
+    bool SaveCurrencies(bool notifyCloud);
 
     /// For the cloud save, which reads and merges the records whole, and then saves them.
     GameProgress& gameProgress() { return m_gameProgress; }
@@ -128,6 +130,7 @@ private:
     void SetPiggyBank(int worldId, float value);
 
     bool m_loaded = false;
+    bool m_progressWasDamaged = false;
     GameProgress m_gameProgress;
     TowerUpgradeData m_towerUpgradeData;
     CurrencyData m_currencyData;

@@ -16,11 +16,15 @@ namespace {
 /// Where to try a tile, from its centre and in tiles: a pickup may well float over the middle.
 constexpr Vec2 kTileSpots[] = {{0, 0}, {-0.35f, -0.35f}, {0.35f, -0.35f}, {-0.35f, 0.35f}, {0.35f, 0.35f}};
 
-/// Whether the object's path ends in `path`.
+/// Whether `path` is the object's name, after those of any of the objects that it lies within.
 bool IsCalled(const SceneObject& object, std::string_view path) {
     if (path == object.Name()) return true;
-    if (!object.Parent() || !path.ends_with('/' + object.Name())) return false;
-    return IsCalled(*object.Parent(), path.substr(0, path.size() - object.Name().size() - 1));
+    if (!path.ends_with('/' + object.Name())) return false;
+    path.remove_suffix(object.Name().size() + 1);
+    for (const SceneObject* ancestor = object.Parent(); ancestor; ancestor = ancestor->Parent()) {
+        if (IsCalled(*ancestor, path)) return true;
+    }
+    return false;
 }
 
 /// Those with that name, hidden ones too, and then those that show that text, from the front.

@@ -1,0 +1,76 @@
+#include "content/frontend/CloudBanks.h"
+
+#include "content/art/worlds/WorldKit.h"
+#include "content/kit/Kit.h"
+#include "frontend/scenery/MenuBackgrounds.h"
+
+namespace {
+
+// In canvas units.
+constexpr Vec2 kTileSize{720, 150};
+constexpr int kTilesAcross = 5;
+constexpr float kSolidDepth = 420;
+constexpr float kFrontDrop = 42;  // of the front row of puffs, below the back row
+constexpr float kSway = 46;
+constexpr float kLandscapeHeight = 105;
+constexpr float kPortraitHeight = 245;
+
+constexpr float kQuarterSwaySeconds = 4;
+constexpr float kBackRowParallax = 0.4f;
+
+/// The puffs of one tile, which joins its like on either side.
+SpritePtr PuffsSprite() {
+    return Resources::Cached<SpritePtr>("Menus/CloudPuffs", [] {
+        constexpr Vec3 kPuffs[] = {{0, 108, 84},   {118, 118, 62}, {232, 112, 104}, {358, 122, 66},
+                                   {462, 110, 78}, {585, 132, 88}, {720, 108, 84}};  // x, y and radius
+        std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 720 150" fill="#fff">)"
+                          R"(<rect y="118" width="720" height="32"/>)";
+        for (const Vec3 puff : kPuffs)
+            svg += fmt::format(R"(<circle cx="{}" cy="{}" r="{}"/>)", puff.x, puff.y, puff.z);
+        return SpriteFromSvg("cloud puffs", svg + "</svg>", kTileSize * 1.2f);
+    });
+}
+
+/// Its puffs reach up to `top` from the middle of `bank`.
+SceneObject& AddPuffRow(SceneObject& bank, Color color, Vec2 top) {
+    constexpr float kOverlap = 4;  // hides the seams
+    const auto row = Area(bank, "Puffs", Vec2{0}).At(Anchor::Center, top);
+    for (int tile = 0; tile < kTilesAcross; ++tile) {
+        const float x = (static_cast<float>(tile) - (kTilesAcross - 1) / 2.f) * (kTileSize.x - kOverlap);
+        AddPiece<Image>(row, "Tile", PuffsSprite(), color).Size(kTileSize.x, kTileSize.y).At(Anchor::Top, {x, 0});
+    }
+    return row;
+}
+
+/// A point whose clouds reach up to it and fill what is below.
+Piece<RectTransform> AddBank(SceneObject& canvas, const SkyArt& sky) {
+    const auto bank = Area(canvas, "CloudBank", Vec2{0});
+    SceneObject& back = AddPuffRow(bank, Lerp(sky.cloud, sky.gradient.top, 0.24f), {kTileSize.x * 0.42f, 0});
+    SceneObject& front = AddPuffRow(bank, sky.cloud, {0, -kFrontDrop});
+    AddPiece<Image>(front, "Solid", nullptr, sky.cloud)
+        .Size(kTileSize.x * kTilesAcross, kSolidDepth)
+        .At(Anchor::Top, {0, 28 - kTileSize.y})
+        ->takesTaps = true;
+
+    auto& sway = bank.Object().Add<CloudBackgroundMovement>();
+    sway.m_cloudForeground = front;
+    sway.m_oscillateOverTime = kQuarterSwaySeconds;
+    sway.m_oscillateTranslate = {kSway, 0, 0};
+    sway.m_oscillateScale = {0, 0.04f, 0};
+    auto& parallax = back.Add<ParallaxAnchor>();
+    parallax.topLayerObject = front;
+    parallax.scrollSpeedPercentage = kBackRowParallax;
+    return bank;
+}
+
+}  // namespace
+
+void AddCloudBanks(SceneObject& canvas, Zi2Tileset tileset, float headerHeight) {
+    const SkyArt& sky = ArtOf(tileset).sky;
+    AddBank(canvas, sky).At(Anchor::Bottom, {0, kLandscapeHeight}).InPortrait(Anchor::Bottom, {0, kPortraitHeight});
+
+    SceneObject& top = Layer(canvas, "Header");
+    SceneObject& header = AddBank(top, sky).At(Anchor::Top, {0, -headerHeight});
+    header.SetLocalScale({1, -1, 1});
+    WhenTurned(top, [&header](bool portrait) { header.SetActive(portrait); });
+}

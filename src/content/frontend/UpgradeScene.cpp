@@ -1,0 +1,120 @@
+#include "content/art/SparkleBurst.h"
+#include "content/frontend/FrontEnd.h"
+#include "content/kit/Currency.h"
+#include "content/kit/Kit.h"
+#include "content/sounds/Sounds.h"
+#include "progress/economy/PrestigePerkListItem.h"
+#include "progress/economy/TowerUpgradeListItem.h"
+#include "progress/economy/UpgradeDialogManager.h"
+
+namespace {
+
+constexpr std::string_view kTowerRowPath = "Upgrades/TowerUpgradeListItem";
+constexpr std::string_view kPerkRowPath = "Upgrades/PrestigePerkListItem";
+constexpr std::string_view kEffectPath = "Upgrades/UpgradeEffect";
+
+// A row stands as a card in landscape and lies as a strip in portrait.
+constexpr Vec2 kStandingCard{300, 530};
+constexpr Vec2 kLyingCard{530, 312};
+constexpr float kButtonWidth = 190;
+
+/// Gives a piece one size in landscape and another in portrait.
+template <class T>
+Piece<T> Sized(const Piece<T>& piece, Vec2 landscape, Vec2 upright) {
+    WhenTurned(piece.Size(landscape.x, landscape.y), [&rect = piece.rect(), landscape, upright](bool portrait) {
+        rect.SetSize(portrait ? upright : landscape);
+    });
+    return piece;
+}
+
+void AddPicture(UpgradeListItem& item, Color glow) {
+    const auto picture = Area(item.Object(), "Picture", {200, 200});
+    picture.At(Anchor::Top, {-34, -70}).InPortrait(Anchor::TopLeft, {6, -48});
+    Icon(picture, GetStockSprite(StockSprite::SoftDisc), 220)->color = glow;
+    item.m_upgradeEffectRoot = Layer(picture, "Effect");
+    item.m_icon = Icon(picture, {}, 180);
+
+    const auto level = Tray(picture, Surface::Plate, Axis::Horizontal, {14, 14, 8, 12}).At(Anchor::Center, {124, -34});
+    item.m_levelLabel = Label(level, "", TextStyle::OutlinedCaption).Named("Level");
+    item.m_levelLabel->lineHeight = 1;
+}
+
+/// Returns the button.
+SceneObject& AddPurchase(UpgradeListItem& item) {
+    const auto purchase = Column(item.Object(), 4).At(Anchor::Bottom, {0, 12}).InPortrait(Anchor::TopRight, {-14, -60});
+    item.m_costDisplay = CurrencyPill(purchase, "Price");
+    const auto button = IconButton(purchase, "Buy", "upgrade", Primary, [&item] { item.OnTapUpgrade(); });
+    button.Size(kButtonWidth, 0);
+    item.m_noSmokingSign = Icon(button, "no", 96).Named("Unavailable").At(Anchor::Center, {0, 6});
+    item.m_upgradeEffect = LoadTemplate(kEffectPath);
+    item.upgradeSound = ClipOf(Sound::UpgradeBought);
+    return button;
+}
+
+/// Returns the button.
+SceneObject& BuildRow(UpgradeListItem& item, Color glow) {
+    SceneObject& root = item.Object();
+    root.Add<RectTransform>();
+    Sized(Piece<Image>{root, root.Add<Image>(SurfaceSprite(Surface::Card))}, kStandingCard, kLyingCard);
+    AddPicture(item, glow);
+    const auto name = Label(root, "").Named("Name").At(Anchor::Top, {0, -12});
+    item.m_name = Sized(name, {kStandingCard.x - 24, 48}, {kLyingCard.x - 24, 44});
+    return AddPurchase(item);
+}
+
+/// The place for a row's bar or description.
+Piece<RectTransform> Details(SceneObject& row) {
+    const auto details = Area(row, "Details", Vec2{0}).At(Anchor::Top, {0, -256}).InPortrait(Anchor::Bottom, {0, 10});
+    return Sized(details, {kStandingCard.x - 24, 80}, {kLyingCard.x - 24, 62});
+}
+
+void BuildTowerRow(SceneObject& root) {
+    auto& item = root.Add<TowerUpgradeListItem>();
+    BuildRow(item, kWhite);
+    item.m_progressBarFill = ProgressBar(Details(root)).Fill(Padding::Sides(10, 14));
+
+    const auto popup = Area(root, "Limit", Vec2{0}).At(Anchor::Top, {0, -226}).InPortrait(Anchor::Bottom, {0, 6});
+    Backing(Sized(popup, {kStandingCard.x - 12, 112}, {kLyingCard.x - 12, 74}), Surface::Paper);
+    item.m_upgradeLimitMessagePopup = popup;
+    const auto message = Paragraph(popup, "", TextStyle::Caption).Named("LimitMessage").Fill(Padding::Sides(10, 6));
+    message->color = kInkRed;
+    message->lineHeight = 1;
+    item.m_upgradeLimitMessageText = message;
+}
+
+void BuildPerkRow(SceneObject& root) {
+    auto& item = root.Add<PrestigePerkListItem>();
+    SceneObject& button = BuildRow(item, Rgb(0xd8b8ff));
+    item.m_upgradeButtonImage = button.FindChild("Icon")->Get<Image>();
+    item.m_perkUpgradeEffectLabel = Label(button, "", TextStyle::OutlinedCaption).Named("Gain");
+    item.m_noSmokingSign->SetSiblingIndex(button.ChildCount());
+    item.m_perkDescription = Paragraph(Details(root), "", TextStyle::Caption).Named("Description").Fill();
+    item.m_perkDescription->lineHeight = 0.95f;
+}
+
+void BuildUpgradeDialog(SceneObject& root) {
+    auto& dialog = root.Add<UpgradeDialogManager>();
+    dialog.m_towerRow = LoadTemplate(kTowerRowPath);
+    dialog.m_perkRow = LoadTemplate(kPerkRowPath);
+
+    auto& panel =
+        WoodPanel(root, "Upgrades", {.onClose = UpgradeDialogManager::OnDismissUpgradeDialog, .ribbon = Secondary});
+    dialog.m_worldHeader = TitleOf(panel);
+    const auto balances = Row(panel);
+    dialog.m_currencyOwnedDisplay = CurrencyPill(balances, "Balance");
+    dialog.m_prestigeCurrencyOwnedDisplay = CurrencyPill(balances, "Orbs");
+
+    const auto list = ScrollList(panel, "UpgradeList");
+    dialog.m_contentRoot = ContentOf(list);
+    WhenTurned(list,
+               [&view = *list](bool portrait) { SetScrollAxis(view, portrait ? Axis::Vertical : Axis::Horizontal); });
+}
+
+}  // namespace
+
+void RegisterUpgradeScene() {
+    RegisterTemplate(kEffectPath, [](SceneObject& root) { AddSparkleBurst(root, 380); });
+    RegisterTemplate(kTowerRowPath, BuildTowerRow);
+    RegisterTemplate(kPerkRowPath, BuildPerkRow);
+    Scenes::Register(UpgradeDialogManager::kSceneName, BuildUpgradeDialog);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Prelude.h"
+#include "engine/animation/Curve.h"
+
+/// Bobs along a curve, from a random point of it.
+class LevelIslandHover final : public Component {
+public:
+    Curve m_hoverCurve;
+    float m_speed = 0.01f;  // progress a second
+    float m_magnitude = 1;
+    // An animated axis of the local position is set, not added to.
+    bool m_animateX = true;
+    bool m_animateY = false;
+    bool m_animateZ = false;
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+
+    void Apply() const;
+
+    float m_progress = 0;
+};

@@ -1,0 +1,44 @@
+#include "progress/economy/DailyItem.h"
+
+#include <fmt/format.h>
+
+#include "core/balance/CurrencyHelper.h"
+#include "core/balance/StaticDataManager.h"
+#include "core/data/Worlds.h"
+#include "platform/Clock.h"
+#include "platform/Preferences.h"
+#include "progress/PersistentDataManager.h"
+
+namespace {
+
+constexpr int kPickupsInBaseValue = 10;
+constexpr int kBeginnersBonus = 150;
+constexpr int kLastBeginnersPosition = 10;
+constexpr int kBaseValuesPaid = 2;
+
+std::string LastCollectedKey(int worldId) {
+    return fmt::format("LastDaily{}", worldId);
+}
+
+int CalculateDailyRewardBaseValue(int worldId) {
+    const int lastSlot = PersistentDataManager::instance().GetLastUnlockedLevelSlotForWorld(worldId);
+    const int position = std::max(PositionOfSlot(lastSlot), 1);
+    return kPickupsInBaseValue * StaticDataManager::GetWorldCurrencyToastAmount(position, false) +
+           (position <= kLastBeginnersPosition ? kBeginnersBonus : 0);
+}
+
+}  // namespace
+
+bool DailyItem::IsAvailable(int worldId) {
+    return platform::GetPreference(LastCollectedKey(worldId), "Never") != platform::LongDateText();
+}
+
+int DailyItem::Amount(int worldId) {
+    return kBaseValuesPaid * CalculateDailyRewardBaseValue(worldId);
+}
+
+void DailyItem::Collect(int worldId) {
+    PersistentDataManager::instance().AddToCurrencyOwned(CurrencyHelper::GetUpgradeCurrencyTypeForWorldId(worldId),
+                                                         Amount(worldId), false);
+    platform::SetPreference(LastCollectedKey(worldId), platform::LongDateText());
+}
