@@ -113,6 +113,20 @@ TEST(PowerTower, TheGiantUfoCirclesAnEmptyBoardAndLeavesWhenTheGameIsOver) {
     EXPECT_FALSE(ufo);
 }
 
+TEST(PowerTower, ARestartInTheMiddleOfAPeriodLeavesNothingBehind) {
+    Arena arena{"D.J",  //
+                "u~~"};
+    arena.Dummy(1, 1);
+    arena.Activate(0, 0);
+    arena->Wait(2);
+    const Handle<SceneObject> ufo = arena.board().power.mySpider;
+    arena.game().controls.RestartLevel();
+    arena->Step(3);
+    EXPECT_FALSE(ufo);
+    EXPECT_FALSE(arena.board().power.powerTowerIsActive());
+    EXPECT_EQ(Scenes::Survivors().FindDescendant("WhitePoof"), nullptr);
+}
+
 TEST(PowerTower, TheGiantSpiderCrossesTheBoardToSlowEveryRozed) {
     Arena arena{"D.......J",  //
                 ".........",  //

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int kSlot = 201;  // where hits count in full
-constexpr int kWave = 60;   // at which the towers kill about four roruze a second
+constexpr int kWave = 60;   // tough enough for every tower to have work
 constexpr int kNumTowers = 40;
 constexpr int kWarmUpFrames = 300;
 constexpr int kMostSentInAFrame = 2;
