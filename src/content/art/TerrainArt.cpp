@@ -177,17 +177,5 @@ MeshPtr RoadMesh(Zi2Tileset tileset, RoadPiece piece) {
 }
 
 MeshPtr OilMesh(RoadPiece piece) {
-    return SharedMesh("oil" + std::to_string(static_cast<int>(piece)), [&] {
-        const std::vector<Station> line = RoadLine(piece);
-        const Vec2 middle = line.size() == 2 ? Vec2(0) : line[line.size() / 2].foot;
-        Shape oil;
-        int seed = 0;
-        for (Vec2 at : {Lerp(middle, line.front().foot, 0.66f), middle, Lerp(middle, line.back().foot, 0.66f)}) {
-            ++seed;
-            oil += (Spot(0.28f, Rgb(0x2a2238), seed, 12) +
-                    Spot(0.05f, Rgb(0x8a72c8), seed).Scaled(1.8f, 1, 1).At(-0.04f, 0.003f, 0.12f * Wobble(seed)))
-                       .At(at.x, 0, at.y);
-        }
-        return UnderRoadObject(oil.At(0, kRoadLevel + 0.009f, 0));
-    });
+    return SharedMesh("oil" + std::to_string(ToInt(piece)), [&] { return UnderRoadObject(OilSlick(RoadLine(piece))); });
 }

@@ -216,4 +216,23 @@ Shape Road(const WorldArt& world, const std::vector<Station>& stations, int mark
     return road;
 }
 
+Shape OilSlick(const std::vector<Station>& stations) {
+    constexpr int kSteps = 8;
+    constexpr float kLevel = kRoadLevel + 0.008f;
+    constexpr Color kOil = Rgb(0x261f36);
+    std::vector<Station> line;
+    for (int i = 0; i <= kSteps; ++i) {
+        line.push_back(StationAlong(stations, 0.9999f * i / kSteps));
+        line.back().seed = i;
+    }
+    const auto section = [&](const Station& station) {
+        const float wave = std::sin(2 * kPi * station.seed / kSteps);
+        const float sheen = 0.1f * wave;
+        return std::vector<Rung>{{-0.27f + 0.03f * wave, kLevel, kOil},  {sheen - 0.12f, kLevel, kOil},
+                                 {sheen - 0.03f, kLevel, Rgb(0x6a48a8)}, {sheen + 0.03f, kLevel, Rgb(0x2f8f9c)},
+                                 {sheen + 0.12f, kLevel, kOil},          {0.27f + 0.03f * wave, kLevel, kOil}};
+    };
+    return Sweep(line, section, Bands::Blended);
+}
+
 }  // namespace worldkit

@@ -32,6 +32,8 @@ Shape FloatingIsland(const WorldArt& world, float radius, float depth, int seed)
 
 /// A cross-section of a road has `out` pointing to its right-hand side.
 Shape Road(const WorldArt& world, const std::vector<Station>& stations, int marks);
+/// Lies on such a road.
+Shape OilSlick(const std::vector<Station>& stations);
 /// The height of a road's surface.
 inline constexpr float kRoadLevel = 0.012f;
 
