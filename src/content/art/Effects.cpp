@@ -61,14 +61,12 @@ private:
 
 /// A lumpy shaded ball, of which cartoon smoke is made.
 SpritePtr PuffSprite() {
-    return Resources::Cached<SpritePtr>("Puff", [] {
-        return Sprite::FromFormula("Puff", 96, [](Vec2 point) {
-            const auto reach = [](Vec2 from) {
-                return glm::length(from) / (0.84f + 0.15f * std::abs(std::sin(3.5f * std::atan2(from.x, -from.y))));
-            };
-            const float shade = InverseLerp(0.9f, 1.02f, reach(point - Vec2{-0.14f, 0.22f}));
-            return Lerp(kWhite, Rgb(0xd9d3ea), shade).WithAlpha(InverseLerp(0.99f, 0.93f, reach(point)));
-        });
+    return FormulaSprite("Puff", 96, [](Vec2 point) {
+        const auto reach = [](Vec2 from) {
+            return glm::length(from) / (0.84f + 0.15f * std::abs(std::sin(3.5f * std::atan2(from.x, -from.y))));
+        };
+        const float shade = InverseLerp(0.9f, 1.02f, reach(point - Vec2{-0.14f, 0.22f}));
+        return Lerp(kWhite, Rgb(0xd9d3ea), shade).WithAlpha(InverseLerp(0.99f, 0.93f, reach(point)));
     });
 }
 
@@ -212,18 +210,17 @@ void AddHit(EffectMaker& maker, Color color, StockSprite bits) {
 
 /// The puddle of glue that a slowed rozed wades in.
 void AddGluePuddle(SceneObject& root) {
-    AddToy(root, "GluePuddle", [] {
-        std::vector<Vec2> splash = CircleOutline(37, 30);
-        for (Vec2& point : splash) {
-            const float angle = std::atan2(point.y, point.x);
-            point *= 1 + 0.13f * std::sin(5 * angle) + 0.07f * std::sin(2 * angle);
-        }
-        const Shape puddle = Flat(Polygon(splash));
-        return (puddle.Painted(Rgb(0x3d9a14)) + puddle.Scaled(0.88f).Painted(Rgb(0xb9f046)).At(0, 0.6f, 0))
-            .Glowing(0.7f)
-            .At(0, kDecalHeight / kUnit, 0)
-            .Standing();
-    });
+    const auto paint = [](Vec2 point) {
+        const float angle = std::atan2(point.y, point.x);
+        const float reach = glm::length(point) / (0.8f + 0.11f * std::sin(5 * angle) + 0.06f * std::sin(2 * angle));
+        const Color glue = Lerp(Rgb(0xdcff7a), Rgb(0xa5e635), reach);
+        return Lerp(glue, Rgb(0x3d9a14), InverseLerp(0.82f, 0.88f, reach)).WithAlpha(InverseLerp(1, 0.95f, reach));
+    };
+    auto& puddle = root.AddChild("GluePuddle").Add<SpriteRenderer>();
+    puddle.Object().SetLocalPosition({0, 0, -kDecalHeight});
+    puddle.sprite = FormulaSprite("GluePuddle", 96, paint);
+    puddle.size = Vec2{0.24f};
+    puddle.sortingOrder = -1;
 }
 
 }  // namespace

@@ -6,6 +6,10 @@ MeshPtr ToyMesh(const std::string& name, const ShapeMaker& make) {
     return SharedMesh("Toys/" + name, [&] { return make().Scaled(toys::kUnit); });
 }
 
+SpritePtr FormulaSprite(const std::string& name, int pixels, const std::function<Color(Vec2)>& paint) {
+    return Resources::Cached<SpritePtr>("Toys/" + name, [=] { return Sprite::FromFormula(name, pixels, paint); });
+}
+
 SceneObject& AddToy(SceneObject& parent, const std::string& name, const ShapeMaker& make, Vec3 place) {
     SceneObject& toy = AddModel(parent, name, ToyMesh(name, make)).Object();
     toy.SetLocalPosition(place * toys::kUnit);

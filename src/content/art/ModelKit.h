@@ -19,6 +19,9 @@ using ShapeMaker = std::function<Shape()>;
 /// The shape in board units, built the first time that its name is asked for.
 MeshPtr ToyMesh(const std::string& name, const ShapeMaker& make);
 
+/// As `Sprite::FromFormula`, but made once for each name.
+SpritePtr FormulaSprite(const std::string& name, int pixels, const std::function<Color(Vec2)>& paint);
+
 /// Adds a child that draws a shape. `place` is in the toys' units.
 SceneObject& AddToy(SceneObject& parent, const std::string& name, const ShapeMaker& make, Vec3 place = Vec3{0});
 

@@ -128,8 +128,7 @@ SceneObject& BuildRangeCircle(SceneObject& root) {
     SceneObject& circle = root.AddChild("RangeCircle");
     circle.SetLocalPosition({0, 0, -2 * kDecalHeight});
     auto& picture = circle.Add<SpriteRenderer>();
-    picture.sprite =
-        Resources::Cached<SpritePtr>("RangeCircle", [=] { return Sprite::FromFormula("RangeCircle", kPixels, paint); });
+    picture.sprite = FormulaSprite("RangeCircle", kPixels, paint);
     picture.size = {2, 2};
     return circle;
 }

@@ -44,7 +44,6 @@ enum class Sound {
     PotOGoldFire,
     JackOBlasterFire,
     PunchingGloveFire,
-    PiggyBankSmash,
     PowerActivated,
     UfoPoofOut,
 
@@ -58,7 +57,6 @@ enum class Sound {
     Explosion,
     HeartExplosion,
     DoorExplosion,
-    TileLand,
 
     // Rewards
     CoinPickup,

@@ -124,8 +124,6 @@ Recipe RecipeOf(Sound sound) {
     case PotOGoldFire:      return {kFaint, Tune(Bell, 0.04f, 0.2f, {12, 16, 21, 24})};
     case JackOBlasterFire:  return {kQuiet, {Thump(0.18f, 280), Glide(Noise, 0.32f, 380, 1100).Swell(0.04f)}};
     case PunchingGloveFire: return {kQuiet, {Glide(Flute, 0.26f, 150, 400).Vibrato(0.16f, 27)}};
-    case PiggyBankSmash:    return {kLoud, Tones{Glide(Noise, 0.2f, 4200, 1500).Gain(2), Thump(0.1f, 300)} +
-                                           Tune(Bell, 0.05f, 0.14f, {24, 19, 28, 21, 26, 31}, 0.05f)};
     case PowerActivated:    return {kLoud, Tones{Glide(Brass, 0.5f, 130, 523).Swell(0.3f).Vibrato(0.04f, 18).Decay(0.5f)} +
                                            Tune(Bell, 0.05f, 0.4f, {7, 12, 19}, 0.42f)};
     case UfoPoofOut:        return {kNormal, {Glide(Sine, 0.5f, 320, 2000).Vibrato(0.1f, 17).Decay(1), Glide(Noise, 0.35f, 1400, 400)}};
@@ -139,7 +137,6 @@ Recipe RecipeOf(Sound sound) {
     case Explosion:      return {kNormal, Boom(0.45f, 190)};
     case HeartExplosion: return {kLoud, Boom(0.8f, 160) + Tones{Note(Bell, 0.5f, 16).At(0.15f).Gain(0.2f), Note(Bell, 0.6f, 12).At(0.27f).Gain(0.2f)}};
     case DoorExplosion:  return {kLoud, Boom(0.7f, 170) + Tune(Wood, 0.08f, 0.09f, {-3, -8, -1, -10}, 0.12f)};
-    case TileLand:       return {kQuiet, {Thump(0.2f, 200), Glide(Noise, 0.16f, 600, 200).Gain(0.6f)}};
 
     case CoinPickup:     return {kNormal, {Note(Bell, 0.1f, 14), Note(Bell, 0.35f, 19).At(0.07f)}};
     case SparkPickup:    return {kNormal, {Glide(Brass, 0.14f, 600, 1568).Tremolo(0.7f, 60).Gain(0.6f), Note(Bell, 0.25f, 24).At(0.1f)}};

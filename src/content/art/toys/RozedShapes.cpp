@@ -27,7 +27,7 @@ Shape Fur(Color fur) {
         float fromSide;
         int count;
     };
-    Shape coat = Sphere(kRozedRadius, 10, 6).Without(IsHiddenUnderneath);
+    Shape coat = Sphere(kRozedRadius, 9, 6).Without(IsHiddenUnderneath);
     const Shape tuft = Forward(Spike(9, 13, 3)).Turned(-22, 0, 0);
     for (const TuftRow row : {TuftRow{-14, 66, 7}, TuftRow{18, 72, 6}, TuftRow{52, 110, 3}}) {
         for (int i = 0; i < row.count; ++i) {
@@ -127,7 +127,7 @@ Shape RozedBody(Zi2Tileset tileset, RozedType type) {
 }
 
 Shape RozedFoot() {
-    return Bump(11, 12, 5).Scaled(1, 1, 1.45f);
+    return Bump(12, 12, 4).Turned(0, 45, 0).Scaled(1, 1, 1.45f);
 }
 
 Shape WholeRozed(Zi2Tileset tileset, RozedType type) {

@@ -271,7 +271,7 @@ Shape TowerBase(int level) {
     const Color metal = MetalOf(level);
     Shape base = Banded(
         {{42, 0}, {41, 8, Darker(metal, 0.22f)}, {33, kBaseTop + 1, metal}, {0, kBaseTop, Darker(metal, 0.5f)}}, 12);
-    const Shape stud = Spike(7, 11).Painted(Lighter(metal, 0.35f)).Aimed({0, 1, -0.8f}).At(0, 8, -36);
+    const Shape stud = Spike(7, 11, 3).Painted(Lighter(metal, 0.35f)).Aimed({0, 1, -0.8f}).At(0, 8, -36);
     if (level >= 2) base += stud.Turned(0, 45, 0).Around(level == 2 ? 4 : 8);
     return base.Shiny(0.35f);
 }
