@@ -52,10 +52,6 @@ void TerrainCube::Autotile(const IsShown& isShown) {
     }
 }
 
-void TerrainCube::DisableAllParts() {
-    Autotile([](int, int) { return false; });
-}
-
 void TerrainCube::EnableGroundFace(bool show, bool isDark, bool isAlternate) {
     const bool alternate = isAlternate && m_groundFace2 && m_groundFaceDark2;
     Switch(m_groundFace, show && !isDark && !alternate);

@@ -13,8 +13,6 @@ public:
 
     /// Shows the sides and corners that the neighbours call for, and no top face.
     void Autotile(const IsShown& isShown);
-    /// Hides every piece.
-    void DisableAllParts();
     /// Shows one top face, or none.
     void EnableGroundFace(bool show, bool isDark, bool isAlternate);
     /// Switches every renderer of the cube, whichever pieces are in use.

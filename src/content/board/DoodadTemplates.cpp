@@ -32,6 +32,7 @@ struct Bulk {
 constexpr Bulk kSmall{"Doodads/TargetMarker", 0.125f, 0.09f, 0.24f};
 constexpr Bulk kLarge{"Doodads/LargeTargetMarker", 0.25f, 0.2f, 0.38f};
 
+constexpr Vec3 kSignTowardsCamera{0, -0.16f, -0.24f};  // clear of the model that it is put on
 constexpr float kDoorLaunchSpeed = 5;
 constexpr Vec3 kDoorSpin{420, 260, 150};
 constexpr float kSecondsBetweenSweaterCrackles = 1.7f;
@@ -163,7 +164,9 @@ void BuildCookieJar(SceneObject& root, DoodadType type) {
 }
 
 void BuildNoSmokingSign(SceneObject& root) {
-    auto& image = root.Add<SpriteRenderer>();
+    SceneObject& picture = root.AddChild("Picture");
+    picture.SetLocalPosition(kSignTowardsCamera);
+    auto& image = picture.Add<SpriteRenderer>();
     image.sprite = FindSprite("Icons/no");
     image.size = Vec2{0.2f};
     image.billboard = true;

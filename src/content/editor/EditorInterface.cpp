@@ -13,6 +13,7 @@
 #include "ui/editor/dialogs/TheTwistEditorDialog.h"
 #include "ui/editor/dialogs/WavesDialog.h"
 #include "ui/editor/widgets/CurrentToolDisplay.h"
+#include "ui/editor/widgets/LevelButtons.h"
 #include "ui/editor/widgets/PhaseList.h"
 
 namespace {
@@ -146,12 +147,12 @@ void BuildToolPanel(LevelEditorManager& editor) {
 void AddPhaseSelectButtons(SceneObject& bar, LevelEditorManager& editor) {
     const auto list = ScrollList(bar, "Phase Buttons", Axis::Horizontal, 6).Size(kBarWidth, 0);
     ContentOf(list).Get<LinearLayout>().padding = {6, 6, 6, 14};
-    ContentOf(list).Add<PhaseList>().buildItem = [&phases = editor.phases](SceneObject& item, int phaseID) {
+    ContentOf(list).Add<PhaseList>().buildItem = [](SceneObject& item, int phaseID) {
         item.Add<LinearLayout>();
-        const auto select = [&phases, phaseID] { phases.LevelEditor_SelectPhaseToEdit(phaseID); };
-        const auto button =
-            TextButton(item, {fmt::format("P-{}", phaseID), Secondary, select}, kPhaseButtonHeight).Size(92, 0);
-        MarkWhile(button, [&phases, phaseID] { return phases.LevelEditor_GetPhaseToEdit() == phaseID; });
+        const auto button = TextButton(item, {fmt::format("P-{}", phaseID)}, kPhaseButtonHeight).Size(92, 0);
+        auto& choice = Operate(button, &EditorPhaseSelectButton::OnTap);
+        choice.m_phaseID = phaseID;
+        choice.m_selectionBox = CurrentMark(button);
     };
     editor.m_editorPhaseSelectButtonArea = list;
 }

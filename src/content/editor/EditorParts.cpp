@@ -12,6 +12,9 @@
 
 namespace {
 
+/// Gold would be lost on the cream of a panel.
+constexpr Color kCurrentColor = Rgb(0xff6a13);
+
 /// A picture of a model that lies as on the board, with the sky towards -z.
 SpritePtr BoardModelIcon(const std::string& path, float lookDown, const std::function<Mesh()>& model) {
     if (!FindSprite(path)) {
@@ -69,8 +72,12 @@ Piece<Button> PictureButton(SceneObject& parent, const ButtonSpec& spec, float i
     return button;
 }
 
+SceneObject& CurrentMark(SceneObject& button, float outset) {
+    return Backing(button, Surface::Ring, kCurrentColor, outset).Named("Current");
+}
+
 void MarkWhile(SceneObject& button, std::function<bool()> isCurrent) {
-    button.Add<Highlight>(Backing(button, Surface::Ring, kCurrentColor, 5).Named("Current"), std::move(isCurrent));
+    button.Add<Highlight>(CurrentMark(button), std::move(isCurrent));
 }
 
 Piece<LinearLayout> Captioned(SceneObject& parent, std::string_view caption) {

@@ -19,14 +19,20 @@ class WavesDialog;
 /// The most that a field takes for coins, hit points and the like. Far more would overflow in play.
 inline constexpr double kLargestAmount = 99'999'999;
 
-/// The ring around what is current. Gold would be lost on the cream of a panel.
-inline constexpr Color kCurrentColor = Rgb(0xff6a13);
-
 SpritePtr ToolIcon(EditorMode mode, Zi2Tileset tileset);
 SpritePtr ObstacleIcon(Zi2Tileset tileset, DoodadType type);
 
 /// A picture over a caption, for a cell of a grid.
 Piece<Button> PictureButton(SceneObject& parent, const ButtonSpec& spec, float iconSize);
+/// Gives a button the component whose operation its tap calls.
+template <class T>
+T& Operate(const Piece<Button>& button, void (T::*operation)() const) {
+    T& component = button.Object().Add<T>();
+    button->onClick = [&component, operation] { (component.*operation)(); };
+    return component;
+}
+/// A ring around a button.
+SceneObject& CurrentMark(SceneObject& button, float outset = 5);
 /// Rings a button for as long as `isCurrent` holds.
 void MarkWhile(SceneObject& button, std::function<bool()> isCurrent);
 

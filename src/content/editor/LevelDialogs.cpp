@@ -6,7 +6,7 @@
 #include "ui/editor/dialogs/GeneralSettingsDialog.h"
 #include "ui/editor/dialogs/MapSettingsDialog.h"
 #include "ui/editor/dialogs/RoadEndsDialog.h"
-#include "ui/editor/widgets/Highlight.h"
+#include "ui/editor/widgets/LevelButtons.h"
 #include "ui/editor/widgets/PhaseList.h"
 
 namespace {
@@ -34,38 +34,36 @@ void AddLevelNumbers(SceneObject& section, GeneralSettingsDialog& dialog) {
     dialog.doorHPText = add({"Door hit points", 1, kLargestAmount});
 }
 
-void AddLevelTypeButtons(SceneObject& section, GeneralSettingsDialog& dialog, const LevelEditorManager& editor) {
+void AddLevelTypeButtons(SceneObject& section) {
     const auto row = Row(Captioned(section, "Level type"), 10);
     for (Zi2LevelType type : AllOf<Zi2LevelType>()) {
-        const auto button =
-            TextButton(row, {kLevelTypeNames[ToInt(type)], Neutral, [&dialog, type] { dialog.SetLevelType(type); }},
-                       kSmallButton)
-                .Wide();
-        MarkWhile(button, [&editor, type] { return editor.def().levelType == type; });
+        const auto button = TextButton(row, {kLevelTypeNames[ToInt(type)], Neutral}, kSmallButton).Wide();
+        auto& choice = Operate(button, &GameModeButton::SetGameMode);
+        choice.levelType = type;
+        choice.myButtonHighlightImage = CurrentMark(button);
     }
 }
 
-void AddTowerButtons(SceneObject& section, GeneralSettingsDialog& dialog, const LevelEditorManager& editor) {
+void AddTowerButtons(SceneObject& section) {
     constexpr float kSize = 98;
     const auto grid = CellGrid(Captioned(section, "Towers on offer"), Vec2{kSize}, 5, 8);
     for (TowerType type : AllOf<TowerType>()) {
         if (std::ranges::count(TowerFlags::kKinds, type) == 0) continue;
-        const auto button = IconButton(
-            grid, "Offer " + NameOf(type), TowerIconPath(type), Neutral, [&dialog, type] { dialog.ToggleTower(type); },
-            kSize);
-        const auto sign = Icon(button, "no", kSize * 0.74f).Named("Not Offered").At(Anchor::Center, {0, 6});
-        button.Object().Add<Highlight>(sign, [&editor, type] { return !editor.def().enabledTowers.IsEnabled(type); });
+        const auto button = IconButton(grid, "Offer " + NameOf(type), TowerIconPath(type), Neutral, {}, kSize);
+        auto& choice = Operate(button, &EnableTowerButton::OnTap);
+        choice.towerType = type;
+        choice.noSmokingSymbol = Icon(button, "no", kSize * 0.74f).Named("Not Offered").At(Anchor::Center, {0, 6});
     }
 }
 
-void AddTilesetButtons(SceneObject& section, GeneralSettingsDialog& dialog, const LevelEditorManager& editor) {
-    const auto grid = CellGrid(Captioned(section, "World (restarts the level)"), {124, 112}, 4, 8);
+void AddTilesetButtons(SceneObject& section) {
+    const auto grid = CellGrid(Captioned(section, "World (restarts the level)"), {124, 116}, 4, 8);
     for (Zi2Tileset tileset : AllOf<Zi2Tileset>()) {
-        const auto choose = [&dialog, tileset] { dialog.SetTileset(tileset); };
-        const auto button = PictureButton(
-            grid,
-            {fmt::format("World {}", ToInt(tileset) + 1), Neutral, choose, ObstacleIcon(tileset, DoodadType::eL1)}, 58);
-        MarkWhile(button, [&editor, tileset] { return editor.def().tileset == tileset; });
+        const std::string name = fmt::format("World {}", ToInt(tileset) + 1);
+        const auto button = PictureButton(grid, {name, Neutral, {}, ObstacleIcon(tileset, DoodadType::eL1)}, 58);
+        auto& choice = Operate(button, &EnvironmentButton::SetGameMode);
+        choice.m_environment = tileset;
+        choice.m_myButtonHighlightImage = CurrentMark(button);
     }
 }
 
@@ -92,7 +90,7 @@ void AddSaving(SceneObject& section, FilesDialog& dialog) {
     card->stretchChildren = true;
     dialog.fileListContents = ContentOf(ScrollList(card, "File List").Size(0, 236));
     dialog.addLoadLevelButton = [&dialog](SceneObject& list, const std::string& fileName) {
-        const auto load = [&dialog, fileName] { LevelEditorManager::Of(dialog).files.LoadLevel(fileName); };
+        const auto load = [&dialog, fileName] { LevelEditorManager::Of(dialog).files.LoadMyLevel(fileName); };
         TextButton(list, {fileName, Neutral, load, {}, "Load " + fileName}, kCompactSize);
     };
 }
@@ -117,14 +115,13 @@ Piece<LinearLayout> TwoSections(SceneObject& panel) {
 }  // namespace
 
 void BuildGeneralSettingsDialog(GeneralSettingsDialog& dialog) {
-    const LevelEditorManager& editor = LevelEditorManager::Of(dialog);
     const auto sections = TwoSections(DialogPanel(dialog, "Settings"));
     const auto numbers = Section(sections);
     AddLevelNumbers(numbers, dialog);
-    AddLevelTypeButtons(numbers, dialog, editor);
+    AddLevelTypeButtons(numbers);
     const auto choices = Section(sections);
-    AddTowerButtons(choices, dialog, editor);
-    AddTilesetButtons(choices, dialog, editor);
+    AddTowerButtons(choices);
+    AddTilesetButtons(choices);
 }
 
 void BuildMapSettingsDialog(MapSettingsDialog& dialog) {

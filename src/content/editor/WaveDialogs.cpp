@@ -25,7 +25,7 @@ WaveTypeListItem& AddWaveRow(SceneObject& rows, WaveListView& list, int index) {
     row.myWaveNumText = Label(button, "", TextStyle::Caption).Size(48, 0);
     row.myWaveTypeText = AddTypeText(button, TextStyle::Body);
     row.myWaveTypeText->alignment = Anchor::Left;
-    row.myHighlightImage = Backing(button, Surface::Ring, kCurrentColor, 0).Named("Current");
+    row.myHighlightImage = CurrentMark(button, 0);
     return row;
 }
 

@@ -42,7 +42,7 @@ void EditorFiles::EditorEmailLevel(const std::string& fileName) const {
     GlobalData::Zi2EmailLevelFile(fileName, m_game.def());
 }
 
-void EditorFiles::LoadLevel(const std::string& fileName) const {
+void EditorFiles::LoadMyLevel(const std::string& fileName) const {
     if (const LevelFileError error = GlobalData::Zi2LoadLevelFile(fileName, kEditorLevelId)) {
         ShowEditorError("That file could not be loaded.", *error);
         return;

@@ -21,7 +21,7 @@ public:
     void EditorEmailLevel(const std::string& fileName) const;
 
     // These two restart the level.
-    void LoadLevel(const std::string& fileName) const;
+    void LoadMyLevel(const std::string& fileName) const;
     void EditorLoadFromEmail(std::string_view text) const;
 
     static constexpr std::string_view kQuickSaveName = "testfile.lev";

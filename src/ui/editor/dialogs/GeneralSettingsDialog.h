@@ -4,17 +4,11 @@
 
 class NumberField;
 
-/// The level's numbers, its type, its tileset and the towers that it offers.
+/// What the player starts with, and how strong the roruze and the default door are.
 class GeneralSettingsDialog final : public EditorDialog {
 public:
     void SyncFromDef() override;
     void SyncToDef() override;
-
-    /// The running level's build menu follows at once.
-    void ToggleTower(TowerType towerType) const;
-    /// Restarts the level in that world.
-    void SetTileset(Zi2Tileset tileset);
-    void SetLevelType(Zi2LevelType levelType) const;
 
     Handle<NumberField> startingCoinsText;
     Handle<NumberField> startingSparksText;

@@ -4,8 +4,7 @@
 
 #include "engine/Prelude.h"
 
-/// Shows a mark for as long as something holds: that a tool, a phase or a tileset is the current one, or that a tower
-/// is switched off.
+/// Shows a mark for as long as something holds, such as that a tool is the current one.
 class Highlight final : public Component {
 public:
     Highlight(SceneObject& mark, std::function<bool()> isOn) : m_mark(mark), m_isOn(std::move(isOn)) {}
