@@ -46,8 +46,8 @@ TEST(Art, WhatFillsABoardStaysWithinItsTriangleBudget) {
     for (const Zi2Tileset tileset : AllOf<Zi2Tileset>()) {
         for (const RozedType type : AllOf<RozedType>()) {
             const int budget = toys::RozedLookOf(type).rank == toys::Rank::Minion ? 400 : 480;
-            EXPECT_LE(toys::WholeRozed(tileset, type).mesh().TriangleCount(), budget)
-                << NameOf(tileset) << NameOf(type);
+            const Shape rozed = toys::RozedBody(tileset, type) + toys::RozedFoot().Mirrored();
+            EXPECT_LE(rozed.mesh().TriangleCount(), budget) << NameOf(tileset) << NameOf(type);
         }
     }
     for (const TowerType type : AllOf<TowerType>()) {

@@ -127,13 +127,7 @@ Shape RozedBody(Zi2Tileset tileset, RozedType type) {
 }
 
 Shape RozedFoot() {
-    return Bump(12, 12, 4).Turned(0, 45, 0).Scaled(1, 1, 1.45f);
-}
-
-Shape WholeRozed(Zi2Tileset tileset, RozedType type) {
-    const RozedLook look = RozedLookOf(type);
-    const Shape feet = RozedFoot().Painted(Darker(look.fur, 0.35f)).At(15, 0, -9).Mirrored();
-    return (RozedBody(tileset, type).At(0, kRozedRadius + 3, 0) + feet).Scaled(look.Scale());
+    return Bump(11, 12, 5).Scaled(1, 1, 1.45f);
 }
 
 }  // namespace toys

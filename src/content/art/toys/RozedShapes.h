@@ -28,7 +28,5 @@ RozedLook RozedLookOf(RozedType type);
 Shape RozedBody(Zi2Tileset tileset, RozedType type);
 /// White, to be tinted.
 Shape RozedFoot();
-/// Standing on the origin with both feet down.
-Shape WholeRozed(Zi2Tileset tileset, RozedType type);
 
 }  // namespace toys
