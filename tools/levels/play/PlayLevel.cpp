@@ -36,6 +36,7 @@ void PrepareProfile(int slot, bool mastery) {
     auto& store = PersistentDataManager::instance();
     for (TowerType tower : StaticDataManager::kUpgradableTowers)
         store.SetTowerUpgradeLevel(WorldOfSlot(slot), tower, PositionOfSlot(slot), false);
+    store.UnlockLevelSlot(slot, false);
     if (mastery) store.SetNumStarsEarned(slot, kMasteredStars, false, true);
 }
 

@@ -8,10 +8,11 @@
 
 namespace {
 
-constexpr float kWishedGainFactor = 2.5f;
-constexpr float kWishedGainPerCoin = 0.0006f;       // also for towers that do no harm
-constexpr float kPowerTowerGainPerCoin = 0.00012f;  // worth it once plain towers add little
-constexpr float kImpatience = 0.6f;                 // what a coin that is still to be earned costs on top of itself
+constexpr float kWishedGainPerWave = 0.3f;
+constexpr float kWavesOfAClock = 6;
+constexpr float kWishedGainPerCoinAndWave = 0.0002f;  // also for towers that do no harm
+constexpr float kPowerTowerGainPerCoin = 0.00012f;    // worth it once plain towers add little
+constexpr float kImpatience = 0.6f;                   // what a coin that is still to be earned costs on top of itself
 constexpr float kLeastTargetDps = 40;
 constexpr float kPriceOfAllPlaces = 2400;  // coins, shared among the towers that a twist allows
 
@@ -96,7 +97,7 @@ void Shopping::ConsiderBuilding() {
             tried.posts.pop_back();
             if (IsPowerTower(type) && type != TowerType::Oil)
                 gain += kPowerTowerGainPerCoin * static_cast<float>(price);
-            if (IsWished(type)) gain = gain * kWishedGainFactor + kWishedGainPerCoin * static_cast<float>(price);
+            if (IsWished(type)) gain = WishedGain(type, gain, price);
             m_options.push_back({tile, type, false, price, gain});
         }
     }
@@ -111,8 +112,7 @@ void Shopping::ConsiderUpgrades() {
         post = {m_ways, before.tile, before.type, before.level + 1, RateTower(before.type, before.level + 1)};
         float gain = WorthOf(tried, m_routes) - m_worth;
         post = before;
-        if (m_wishes.toUpgrade.contains(post.type))
-            gain = gain * kWishedGainFactor + kWishedGainPerCoin * static_cast<float>(price);
+        if (m_wishes.toUpgrade.contains(post.type)) gain = WishedGain(post.type, gain, price);
         m_options.push_back({post.tile, post.type, true, price, gain});
     }
 }
@@ -120,6 +120,14 @@ void Shopping::ConsiderUpgrades() {
 float Shopping::WorthOf(const Defence& defence, const std::vector<TileSet>& routes) const {
     const float attack = m_target ? m_targetWeight * std::log(kLeastTargetDps + defence.DpsAgainst(*m_target)) : 0;
     return defence.Worth(routes) + attack;
+}
+
+float Shopping::WishedGain(TowerType type, float gain, int price) const {
+    // The longer a wish has waited, the more it weighs; at first the jar needs any defence at all.
+    const bool isTimed = m_wishes.toBuyInTime.contains(type) || m_wishes.toBuyInTime.contains(TowerType::numTypes);
+    const float wavesWaited = static_cast<float>(m_board.currentWave - 1) + (isTimed ? kWavesOfAClock : 0);
+    return gain * (1 + kWishedGainPerWave * wavesWaited) +
+           kWishedGainPerCoinAndWave * wavesWaited * static_cast<float>(price);
 }
 
 bool Shopping::IsWished(TowerType type) const {

@@ -33,6 +33,7 @@ private:
     void ConsiderBuilding();
     void ConsiderUpgrades();
     float WorthOf(const Defence& defence, const std::vector<TileSet>& routes) const;
+    float WishedGain(TowerType type, float gain, int price) const;
     bool IsWished(TowerType type) const;
 
     const Board& m_board;

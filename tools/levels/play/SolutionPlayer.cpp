@@ -23,6 +23,11 @@ constexpr float kWeightWhenScared = 0.15f;
 constexpr float kWeightWhenCalm = 0.45f;
 constexpr float kWeightInAHurry = 0.8f;
 
+constexpr float kPrecedence = 1000;  // a factor on an obstacle's appeal that outweighs all others
+constexpr float kFearOfShortcuts = 10;
+constexpr float kWorthOfAPresent = 200;       // coins
+constexpr float kHealthLeftUntilLast = 0.4f;  // of an obstacle whose fall would cut the other stars short
+constexpr int kBombVictims = 3;
 constexpr float kDpsOfATowerToCome = 30;
 constexpr float kLongestLooting = 25;       // seconds
 constexpr float kBearableShortcut = 0.03f;  // of the defence's worth
@@ -61,12 +66,17 @@ void SolutionPlayer::Move(Hand& hand) {
     SkipFinishedSteps(board);
     LookAround(board);
     if (!m_survey->defence.Outguns(board, kMarginOfDanger)) m_lastScareWave = board.currentWave;
-    if (UsePowers(board, hand) || Mark(board, hand) || FollowPlan(board, hand)) return;
+    const Zi2Obstacle* marked = board.currentDoodadTarget ? board.currentDoodadTarget->Find<Zi2Obstacle>() : nullptr;
+    const Zi2Obstacle* toMark = ObstacleToMark(board, marked != nullptr);
+    if (marked && !toMark) return hand.ToggleMark(marked->GetMyTileCoords());
+    if (UsePowers(board, hand) || FollowPlan(board, hand)) return;
 
     const PlanStep* step = NextStep();
     const bool isSavingForPlan =
         step && (step->kind == Kind::Build || step->kind == Kind::Upgrade) && step->tower != TowerType::Battery;
-    if (!Buy(board, hand, true) && (isSavingForPlan || !Buy(board, hand, false))) hand.Rest();
+    if (Buy(board, hand, true) || (!isSavingForPlan && Buy(board, hand, false))) return;
+    if (toMark != marked) return hand.ToggleMark(toMark->GetMyTileCoords());
+    hand.Rest();
 }
 
 void SolutionPlayer::LookAround(const Board& board) {
@@ -100,16 +110,17 @@ void SolutionPlayer::ChooseTargets(const Board& board, Survey& survey) const {
         }
         const float dps = survey.defence.DpsAgainst(*obstacle);
         if (survey.wishes.WantsDestroyed(obstacle->doodadType)) {
-            float appeal = (dps + kDpsOfATowerToCome) / obstacle->health * std::exp(-10 * worthLostWithout(*obstacle));
-            if (survey.wishes.IsUrgent(obstacle->doodadType)) appeal *= 1000;
-            // What wins the level comes last, or the other stars would be cut short.
-            if (survey.wishes.EndsLevel(obstacle->doodadType)) appeal /= 1000;
+            float appeal = (dps + kDpsOfATowerToCome) / obstacle->health *
+                           std::exp(-kFearOfShortcuts * worthLostWithout(*obstacle));
+            if (survey.wishes.IsUrgent(obstacle->doodadType)) appeal *= kPrecedence;
+            if (survey.wishes.WouldWinTooEarly(obstacle->doodadType)) appeal /= kPrecedence * kPrecedence;
             if (appeal > bestNeeded) survey.needed = obstacle;
             bestNeeded = std::max(bestNeeded, appeal);
         } else if (survey.wishes.MayDestroy(obstacle->doodadType) && !obstacle->isTheDoor &&
-                   obstacle->health < dps * kLongestLooting && !(obstacle->doodadType == DoodadType::eSweater) &&
+                   obstacle->health < dps * kLongestLooting && obstacle->doodadType != DoodadType::eSweater &&
                    worthLostWithout(*obstacle) < kBearableShortcut) {
-            const float prize = static_cast<float>(obstacle->cashValue) + (obstacle->spawnThisOnDeath ? 200 : 0);
+            const float prize =
+                static_cast<float>(obstacle->cashValue) + (obstacle->spawnThisOnDeath ? kWorthOfAPresent : 0);
             const float appeal = prize * dps / obstacle->health;
             if (appeal > bestLoot) survey.loot = obstacle;
             bestLoot = std::max(bestLoot, appeal);
@@ -138,25 +149,20 @@ TileSet SolutionPlayer::TilesOfPlan() const {
     return tiles;
 }
 
-bool SolutionPlayer::Mark(const Board& board, Hand& hand) const {
+const Zi2Obstacle* SolutionPlayer::ObstacleToMark(const Board& board, bool isMarking) const {
     const Survey& survey = *m_survey;
-    const bool reachesNeeded = survey.needed && survey.defence.DpsAgainst(*survey.needed) > 0;
-    const Zi2Obstacle* target = reachesNeeded ? survey.needed.Get() : survey.loot.Get();
-    if (target && reachesNeeded && survey.wishes.EndsLevel(target->doodadType) && survey.wishes.hasStarsToEarn &&
-        target->health < target->maxHP * 0.3f)
-        target = nullptr;
-    const Zi2Obstacle* marked = board.currentDoodadTarget ? board.currentDoodadTarget->Find<Zi2Obstacle>() : nullptr;
-
-    if (target) {
-        float margin = !reachesNeeded                               ? kMarginForLoot
-                       : survey.wishes.IsUrgent(target->doodadType) ? kMarginInAHurry
-                                                                    : kMarginForGoal;
-        if (!marked) margin *= kMarginToStartMarking;
-        if (!survey.defence.Outguns(board, margin)) target = nullptr;
+    const Zi2Obstacle* target = survey.loot;
+    float margin = kMarginForLoot;
+    if (const Zi2Obstacle* needed = survey.needed; needed && survey.defence.DpsAgainst(*needed) > 0) {
+        const bool isTooEarly =
+            survey.wishes.WouldWinTooEarly(needed->doodadType) && needed->health < needed->maxHP * kHealthLeftUntilLast;
+        if (!isTooEarly) {
+            target = needed;
+            margin = survey.wishes.IsUrgent(needed->doodadType) ? kMarginInAHurry : kMarginForGoal;
+        }
     }
-    if (target == marked) return false;
-    hand.ToggleMark((target ? target : marked)->GetMyTileCoords());
-    return true;
+    return target && survey.defence.Outguns(board, isMarking ? margin : margin * kMarginToStartMarking) ? target
+                                                                                                        : nullptr;
 }
 
 bool SolutionPlayer::UsePowers(const Board& board, Hand& hand) const {
@@ -174,13 +180,14 @@ bool SolutionPlayer::UsePowers(const Board& board, Hand& hand) const {
             for (const Zi2Obstacle* obstacle : TargetableObstacles(board)) {
                 if (obstacle->isTheDoor || !Defence::Reaches(post, *obstacle)) continue;
                 hitsWanted |= survey.wishes.WantsDestroyed(obstacle->doodadType) &&
-                              !(survey.wishes.EndsLevel(obstacle->doodadType) && survey.wishes.hasStarsToEarn);
+                              !survey.wishes.WouldWinTooEarly(obstacle->doodadType);
                 hitsKept |= !survey.wishes.MayDestroy(obstacle->doodadType);
             }
             const auto victims = std::count_if(
                 board.activeRoruze.begin(), board.activeRoruze.end(),
                 [&](const Zi2Rozed* rozed) { return post.covered[survey.ways.IdOf(rozed->ParentTile())]; });
-            isTime = !tower.myTurret3D->bombTimerActive() && !hitsKept && (hitsWanted || (isInDanger && victims >= 3));
+            isTime = !tower.myTurret3D->bombTimerActive() && !hitsKept &&
+                     (hitsWanted || (isInDanger && victims >= kBombVictims));
         }
         if (!isTime) continue;
         hand.Activate(post.tile);

@@ -32,9 +32,10 @@ private:
     void SkipFinishedSteps(const Board& board);
     const PlanStep* NextStep() const { return m_step < m_plan.size() ? &m_plan[m_step] : nullptr; }
     TileSet TilesOfPlan() const;
+    /// Null while the towers are needed for the roruze.
+    const Zi2Obstacle* ObstacleToMark(const Board& board, bool isMarking) const;
 
     // Each says whether it used the hand.
-    bool Mark(const Board& board, Hand& hand) const;
     bool UsePowers(const Board& board, Hand& hand) const;
     bool FollowPlan(const Board& board, Hand& hand);
     bool Buy(const Board& board, Hand& hand, bool forSparks);

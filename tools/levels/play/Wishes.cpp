@@ -11,10 +11,11 @@ void Note(const GameGoalCriteriaV2& criterion, bool isCurrent, bool isTimed, Wis
         case Kind::dontBuildTower: wishes.forbidden.insert(criterion.m_towerType); break;
         case Kind::dontDestroyDoodad: wishes.toKeep.insert(criterion.m_doodadType); break;
         case Kind::buildTower:
-            if (isCurrent) wishes.toBuild.insert(criterion.m_towerType);
-            break;
         case Kind::upgradeTower:
-            if (isCurrent) wishes.toUpgrade.insert(criterion.m_towerType);
+            if (!isCurrent) break;
+            (criterion.m_criteriaType == Kind::buildTower ? wishes.toBuild : wishes.toUpgrade)
+                .insert(criterion.m_towerType);
+            if (isTimed) wishes.toBuyInTime.insert(criterion.m_towerType);
             break;
         case Kind::destroyDoodads:
             (isCurrent ? wishes.toDestroy : wishes.toKeep).insert(criterion.m_doodadType);

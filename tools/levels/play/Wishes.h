@@ -8,6 +8,7 @@
 struct Wishes {
     std::set<TowerType> toBuild;
     std::set<TowerType> toUpgrade;
+    std::set<TowerType> toBuyInTime;  // those of both that a clock runs for
     std::set<TowerType> forbidden;
     std::set<DoodadType> toDestroy;
     std::set<DoodadType> toDestroyInTime;  // those of them that a clock runs for
@@ -22,7 +23,9 @@ struct Wishes {
     bool IsUrgent(DoodadType doodad) const {
         return toDestroyInTime.contains(doodad) || toDestroyInTime.contains(DoodadType::eNone);
     }
-    bool EndsLevel(DoodadType doodad) const { return toWin.contains(doodad) || toWin.contains(DoodadType::eNone); }
+    bool WouldWinTooEarly(DoodadType doodad) const {
+        return hasStarsToEarn && (toWin.contains(doodad) || toWin.contains(DoodadType::eNone));
+    }
     bool MayDestroy(DoodadType doodad) const;
 
     bool operator==(const Wishes&) const = default;
