@@ -9,6 +9,7 @@
 #include "content/dialogs/SharedDialogs.h"
 #include "content/frontend/FrontEnd.h"
 #include "content/game/GameScene.h"
+#include "content/game/interface/GameInterface.h"
 #include "content/sounds/Sounds.h"
 
 void RegisterContent() {
@@ -20,6 +21,7 @@ void RegisterContent() {
     RegisterPickupTemplates();
     RegisterSharedDialogs();
     RegisterGameScene();
+    RegisterGameInterface();
     RegisterFrontEnd();
     RegisterModelGallery();
     RegisterWidgetGallery();

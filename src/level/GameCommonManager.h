@@ -48,7 +48,6 @@ public:
     InBothLayouts x2Buttons;  // shown while it is double
     InBothLayouts pausedTexts;
     InBothLayouts waveNumberTexts;  // each carries a Text
-    InBothLayouts editorButtons;
     InBothLayouts challengeModeUsePowerUpButtons;
 
     Handle<SceneObject> m_normalLights;

@@ -80,7 +80,6 @@ void Zi2GameManager::OnStart() {
     controls.PauseGame();
     ShowIntroduction();
     ufoPowerUp.ShowButtons();
-    gcm.editorButtons.SetShown(board.thisIsTheEditorLevel);
     if (board.thisIsTheEditorLevel) hooks.InitEditor();
 
     if (snapshot.resumed()) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "content/art/ObstacleArt.h"
 #include "content/art/toys/PropShapes.h"
 #include "content/art/toys/TowerShapes.h"
 #include "core/balance/CurrencyHelper.h"
@@ -95,6 +96,13 @@ void RegisterTowerPortrait(TowerType type) {
     }
 }
 
+void RegisterObstaclePortraits(Zi2Tileset tileset) {
+    for (const DoodadType type : {DoodadType::eS1, DoodadType::eS2, DoodadType::eS3, DoodadType::eL1, DoodadType::eL2}) {
+        const auto model = [=] { return ObstacleFigure(tileset, type); };
+        RegisterPortrait(ObstacleIconPath(tileset, type), model, 36, 0);
+    }
+}
+
 bool IsProp(DoodadType type) {
     return type > DoodadType::eL2 && type != DoodadType::eNonBuildableGround && type != DoodadType::eNone &&
            type != DoodadType::eNumTypes;
@@ -105,6 +113,7 @@ bool IsProp(DoodadType type) {
 void RegisterIcons() {
     RegisterDrawings();
     RegisterCurrencies();
+    for (const Zi2Tileset tileset : AllOf<Zi2Tileset>()) RegisterObstaclePortraits(tileset);
     for (const TowerType type : AllOf<TowerType>()) {
         if (type != TowerType::None && type != TowerType::numTypes) RegisterTowerPortrait(type);
     }
@@ -115,10 +124,10 @@ void RegisterIcons() {
     }
 }
 
-std::string TowerIconPath(TowerType type) {
-    return "UI/bi" + (type == TowerType::JackOBlaster ? "Jack" : NameOf(type));
-}
-
 std::string PropIconPath(DoodadType type) {
     return "Icons/Props/" + NameOf(type);
+}
+
+std::string ObstacleIconPath(Zi2Tileset tileset, DoodadType type) {
+    return "Icons/" + NameOf(tileset) + "/" + NameOf(type);
 }

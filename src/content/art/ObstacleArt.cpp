@@ -43,3 +43,7 @@ void BuildObstacleModel(SceneObject& root, Zi2Tileset tileset, DoodadType type) 
     if (!IsLarge(type)) model.Add<NaturalPose>();
     root.AddChild("Shadow").Add<BlobShadow>().radius = IsLarge(type) ? kLargeShadow : kSmallShadow;
 }
+
+Mesh ObstacleFigure(Zi2Tileset tileset, DoodadType type) {
+    return ObstacleShape(ArtOf(tileset), type);
+}

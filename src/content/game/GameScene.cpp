@@ -5,6 +5,7 @@
 #include "content/editor/EditorInterface.h"
 #include "content/game/ARScene.h"
 #include "content/game/GameScenery.h"
+#include "content/game/interface/GameInterface.h"
 #include "content/sounds/Sounds.h"
 #include "core/input/InputManager.h"
 #include "core/pools/GameObjectPool.h"
@@ -104,6 +105,7 @@ void BuildGameScene(SceneObject& root) {
     const GameScene scene = AddCanvas(root, game);
     BuildGameScenery(scene);
     BuildARScene(scene);
+    BuildGameInterface(scene);
     BuildEditorInterface(scene);
 }
 

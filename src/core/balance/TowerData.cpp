@@ -51,3 +51,7 @@ constinit const EnumArray<PrestigePerkType, std::string_view, 3> TowerData::Perk
 std::string TowerData::TowerPrefabPath(TowerType kind, int level) {
     return "Towers/" + NameOf(kind) + std::to_string(level);
 }
+
+std::string TowerIconPath(TowerType type) {
+    return "UI/bi" + (type == TowerType::JackOBlaster ? "Jack" : NameOf(type));
+}

@@ -21,3 +21,6 @@ public:
     /// The resource path of a tower's template: "Towers/Blaster1".
     static std::string TowerPrefabPath(TowerType kind, int level = 1);
 };
+
+/// "UI/biBlaster". The heart bomb has one too, and `None` has the sign that nothing can be built.
+std::string TowerIconPath(TowerType type);

@@ -1,0 +1,239 @@
+#include "content/game/interface/Hud.h"
+
+#include "content/board/IndicatorTemplates.h"
+#include "content/game/interface/GoalPanels.h"
+#include "content/kit/Currency.h"
+#include "content/kit/Kit.h"
+#include "engine/animation/Animator.h"
+#include "level/Zi2GameManager.h"
+#include "platform/Screen.h"
+#include "ui/goals/GoalUIManager.h"
+#include "ui/hud/CookieJarHealthDisplay.h"
+#include "ui/hud/CookieJarHealthFloater.h"
+#include "ui/hud/GameMenu.h"
+
+namespace {
+
+constexpr float kEdge = 12;
+constexpr float kTightGap = 8;
+constexpr float kCounterHeight = 72;
+constexpr float kShortCounterWidth = 150;
+constexpr float kButtonBand = kEdge + kButtonSize + kTightGap;
+constexpr float kCounterBand = kEdge + kCounterHeight + 28;  // with the caption of the waves
+constexpr Vec2 kPowerTimerRoom{400, 56};
+
+// What the camera's poses leave of the canvas.
+constexpr float kBoardHalfWidthInLandscape = 426;
+constexpr float kBoardTopInPortrait = 880;  // from the bottom of the safe zone
+constexpr float kBoardTopInSquatPortrait = 925;
+constexpr float kSquatPortrait = 0.6f;      // from this aspect ratio on, buttons don't fit below the board
+
+/// Picks the landscape or the portrait half of a pair.
+using Side = Handle<SceneObject> InBothLayouts::*;
+
+/// Calls `apply` whenever a portrait screen turns squat or tall.
+class ShapeWatcher final : public Component {
+public:
+    explicit ShapeWatcher(std::function<void(bool squat)> apply) : m_apply(std::move(apply)) {}
+
+private:
+    void OnEnable() override { OnUpdate(); }
+    void OnUpdate() override {
+        const Vec2 screen{platform::ScreenSize()};
+        const bool squat = screen.x >= kSquatPortrait * screen.y;
+        if (std::exchange(m_wasSquat, squat) != squat) m_apply(squat);
+    }
+
+    std::function<void(bool)> m_apply;
+    std::optional<bool> m_wasSquat;
+};
+
+/// The pieces that both layouts have, for one of them.
+class HudPieces {
+public:
+    HudPieces(Zi2GameManager& game, HudSlots& slots, Side side) : m_game(game), m_slots(slots), m_side(side) {}
+
+    void AddFunds(SceneObject& row) const {
+        auto& menu = row.Add<GameMenu>();
+        menu.m_coinAmountText = CounterPill(row, "Coins", "coin");
+        const auto sparks = ShortCounter(row, "Sparks", "spark");
+        menu.m_sparksAmountText = sparks;
+        menu.m_sparkDisplay = sparks;
+    }
+
+    void AddJarAndWave(SceneObject& row) const {
+        const auto jar = ShortCounter(row, "Cookies", "cookie");
+        jar.Object().Add<CookieJarHealthDisplay>().m_cookieJarHP = jar;
+
+        const auto wave = ShortCounter(row, "Wave", "wave");
+        m_game.gcm.waveNumberTexts.*m_side = wave->Object();
+        AddWaveCaption(wave);
+    }
+
+    void AddTimeControlsAndMenu(SceneObject& row) const {
+        GameCommonManager& gcm = m_game.gcm;
+        PlayControls& controls = m_game.controls;
+        const auto time = Row(row, kTightGap).Named("TimeControls");
+        m_slots.timeControls.*m_side = time;
+        gcm.x1Buttons.*m_side = IconButton(time, "Speed1x", "speed1", Secondary, [&controls] { controls.SetGameSpeed2x(); });
+        gcm.x2Buttons.*m_side = IconButton(time, "Speed2x", "speed2", Special, [&controls] { controls.SetGameSpeed1x(); }).Hidden();
+        gcm.pauseButtons.*m_side = IconButton(time, "Pause", "pause", Secondary, [&controls] { controls.PauseGame(); });
+        const auto play = IconButton(time, "Unpause", "play", Primary, [&controls] { controls.UnpauseGame(); }).Hidden();
+        Pulse(play, 0.12f);
+        gcm.playButtons.*m_side = play;
+        IconButton(row, "Menu", "menu", Secondary, [&controls] { controls.OpenPauseMenu(); });
+    }
+
+    Piece<Button> AddARButton(SceneObject& parent) const {
+        return IconButton(parent, "AR", "ar", Neutral, [&ar = m_game.ar] { ar.EnableAR(true); });
+    }
+
+    Piece<CurrencyDisplay> AddUFOButton(SceneObject& parent) const {
+        Zi2GameManager& game = m_game;
+        const auto ufo = IconButton(parent, "UFOPowerUp", {}, Special, [&game] { game.ufoPowerUp.OnTapUFOPowerUp(); }).Hidden();
+        game.gcm.challengeModeUsePowerUpButtons.*m_side = ufo;
+        Icon(ufo, "UI/biUFO", 76).At(Anchor::Top, {0, 2});
+        const auto price = CurrencyLabel(ufo, "UFOCost", TextStyle::OutlinedCaption).At(Anchor::Bottom, {0, 4});
+        price.Object().Get<LinearLayout>().spacing = 0;
+        price->m_currencyIcon->Get<RectTransform>().SetSize(Vec2{32});
+        price->m_currencyAmount->fontSize = 27;
+        return {ufo, *price};
+    }
+
+    Piece<LinearLayout> AddNotices(SceneObject& parent) const {
+        const auto notices = Row(parent, kTightGap).Named("Notices");
+        m_slots.notices.*m_side = notices;
+        const auto paused = Plate(notices).Named("Paused").Hidden();
+        Label(paused, "Paused", TextStyle::Outlined)->color = kBrightGold;
+        m_game.gcm.pausedTexts.*m_side = paused;
+        return notices;
+    }
+
+private:
+    static Piece<Text> ShortCounter(SceneObject& row, std::string_view name, const IconRef& icon) {
+        const auto counter = CounterPill(row, name, icon);
+        counter.element().minWidth = kShortCounterWidth;
+        return counter;
+    }
+
+    /// A normal level counts its waves down, and the others up.
+    static void AddWaveCaption(SceneObject& counter) {
+        const auto caption = Label(counter, "Wave", TextStyle::OutlinedCaption).At(Anchor::Bottom, {20, -24});
+        caption->fontSize = 27;
+        caption.Object().Add<Animator>([&text = *caption](const Animator&) {
+            text.SetText(Board::Instance().def->levelType == Zi2LevelType::eNormal ? "Waves left" : "Wave");
+        });
+    }
+
+    Zi2GameManager& m_game;
+    HudSlots& m_slots;
+    Side m_side;
+};
+
+/// A line of goal panels that shrinks rather than leave `room`.
+Piece<LinearLayout> GoalLine(SceneObject& room, Axis axis, Vec2 corner) {
+    const auto line = AddPiece<LinearLayout>(room, "Goals", axis, kTightGap).At(corner);
+    line->alignment = corner;
+    line.Object().Get<SizeFitter>().marginInParent = Vec2{0};
+    return line;
+}
+
+/// From a side of the screen to that side of the board, between the buttons.
+Piece<LinearLayout> GoalsBesideBoard(SceneObject& layout, Vec2 corner) {
+    const bool isLeft = corner.x == 0;
+    const auto room = Layer(layout, "GoalRoom").Fill({isLeft ? kEdge : kBoardHalfWidthInLandscape, isLeft ? kBoardHalfWidthInLandscape : kEdge, kButtonBand, kButtonBand});
+    (isLeft ? room->anchorMax : room->anchorMin).x = 0.5f;
+    const auto line = GoalLine(room, Axis::Vertical, corner);
+    line->stretchChildren = true;
+    return line;
+}
+
+CurrencyDisplay& BuildLandscape(SceneObject& layout, const HudPieces& pieces, GoalUIManager::PlateSet& goals) {
+    constexpr float kCounterDrop = kEdge + (kButtonSize - kCounterHeight) / 2 - kTightGap;
+    pieces.AddFunds(Row(layout, kTightGap).At(Anchor::TopLeft, {kEdge, -kCounterDrop}));
+    pieces.AddJarAndWave(Row(layout, kTightGap).At(Anchor::Top, {0, -kCounterDrop}));
+    pieces.AddTimeControlsAndMenu(Row(layout, kTightGap).At(Anchor::TopRight, {-kEdge, -kEdge}));
+    pieces.AddNotices(layout).At(Anchor::Top, {0, -kButtonBand});
+    AddPowerTimer(Area(layout, "PowerTimerRoom", kPowerTimerRoom).At(Anchor::Top, {0, -kCounterBand}));
+
+    SceneObject& left = GoalsBesideBoard(layout, Anchor::TopLeft);
+    SceneObject& right = GoalsBesideBoard(layout, Anchor::TopRight);
+    goals = AddGoalPlateRoots({&left, &right, &left, &right});
+
+    pieces.AddARButton(layout).At(Anchor::BottomRight, {-kEdge, kEdge});
+    return *pieces.AddUFOButton(layout).At(Anchor::BottomLeft, {kEdge, kEdge});
+}
+
+/// The buttons stand below the board where there is room for them, and otherwise below the counters.
+struct PortraitParts {
+    RectTransform& buttons;
+    LinearLayout& notices;
+    RectTransform& goalRoom;
+    RectTransform& powerTimer;
+
+    void Arrange(bool squat) const {
+        // The editor keeps its own tools below the board.
+        const bool isEditor = Board::Instance().thisIsTheEditorLevel;
+        const bool areButtonsOnTop = squat || isEditor;
+        buttons.Place(areButtonsOnTop ? Anchor::Top : Anchor::Bottom, {0, areButtonsOnTop ? -kCounterBand : kEdge});
+        buttons.SetSize({-2 * kEdge, kButtonSize});
+        buttons.anchorMin.x = 0;
+        buttons.anchorMax.x = 1;
+
+        notices.axis = squat ? Axis::Horizontal : Axis::Vertical;
+        auto& noticesRect = notices.Get<RectTransform>();
+        noticesRect.Place(Anchor::Bottom, {0, squat ? kTightGap : kButtonBand});
+        if (isEditor) noticesRect.Place(Anchor::TopLeft, {kButtonBand, -kCounterBand - kEdge});
+
+        const float boardTop = squat ? kBoardTopInSquatPortrait : kBoardTopInPortrait;
+        goalRoom.Stretch({kEdge, kEdge, kCounterBand + (areButtonsOnTop ? kButtonSize + kTightGap : 0), boardTop + kPowerTimerRoom.y});
+        powerTimer.Place(Anchor::Bottom, {0, boardTop});
+    }
+};
+
+CurrencyDisplay& BuildPortrait(SceneObject& layout, const HudPieces& pieces, GoalUIManager::PlateSet& goals) {
+    const auto counters = Row(layout, kTightGap).Named("Counters").At(Anchor::Top, {0, -kEdge});
+    counters.Object().Get<SizeFitter>().marginInParent = Vec2{kTightGap};
+    pieces.AddFunds(counters);
+    pieces.AddJarAndWave(counters);
+
+    const auto goalRoom = Layer(layout, "GoalRoom");
+    SceneObject& line = GoalLine(goalRoom, Axis::Horizontal, Anchor::Top);
+    goals = AddGoalPlateRoots({&line, &line, &line, &line});
+
+    const auto buttons = Row(layout, kTightGap).Named("Buttons").Fill();
+    pieces.AddARButton(buttons);
+    CurrencyDisplay& ufoPrice = *pieces.AddUFOButton(buttons);
+    Spacer(buttons);
+    pieces.AddTimeControlsAndMenu(buttons);
+
+    const auto notices = pieces.AddNotices(layout).At(Anchor::Bottom);
+    const auto timer = Area(layout, "PowerTimerRoom", kPowerTimerRoom);
+    AddPowerTimer(timer);
+
+    layout.Add<ShapeWatcher>([parts = PortraitParts{buttons.rect(), *notices, *goalRoom, *timer}](bool squat) { parts.Arrange(squat); });
+    return ufoPrice;
+}
+
+void AddJarLabel(SceneObject& overTheBoard) {
+    SceneObject& point = Area(overTheBoard, "CookieJarHealthFloater", Vec2{0}).At(Anchor::BottomLeft);
+    auto& floater = point.Add<CookieJarHealthFloater>();
+    const auto label = Label(point, "", TextStyle::OutlinedCaption).Named("JarLabel");
+    floater.m_cookieJarHP = label;
+    floater.m_label = label;
+}
+
+}  // namespace
+
+HudSlots BuildHud(const GameScene& scene) {
+    Zi2GameManager& game = scene.game;
+    HudSlots slots;
+    auto& goals = scene.canvas.Add<GoalUIManager>();
+    const std::array ufoPrices{&BuildLandscape(scene.landscape, {game, slots, &InBothLayouts::landscape}, goals.landscape),
+                               &BuildPortrait(scene.portrait, {game, slots, &InBothLayouts::portrait}, goals.portrait)};
+    game.hooks.ShowPowerUpCost = [ufoPrices](CurrencyType currency, int cost) {
+        for (CurrencyDisplay* price : ufoPrices) price->Setup(currency, true, cost);
+    };
+    AddJarLabel(*game.board.view.m_gameUICanvas);
+    return slots;
+}

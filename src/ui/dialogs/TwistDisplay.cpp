@@ -1,0 +1,28 @@
+#include "ui/dialogs/TwistDisplay.h"
+
+#include "core/balance/TowerData.h"
+#include "engine/widgets/Image.h"
+
+namespace {
+
+constexpr float kFirstUpgradeLevel = 2;
+
+}  // namespace
+
+void TwistDisplay::Show(const TwistInfo& info) const {
+    const std::string value = fmt::format("{:.7g}", info.m_twistValue);
+    const std::string_view upgrades = info.m_twistValue < kFirstUpgradeLevel ? "Disabled" : "Only Once";
+    switch (info.m_twist) {
+        case TwistType::LimitTotalNumTowers: return SetLabel("Tower Limit:" + value);
+        case TwistType::LimitUpgradeLevelForAllTowers: return SetLabel(upgrades);
+        case TwistType::LimitNumTowersOfType: SetLabel("Limit: " + value); break;
+        case TwistType::LimitUpgradeLevelForTowerType: SetLabel(upgrades); break;
+        case TwistType::DamageMultiplierForTowerType: SetLabel("Damage X " + value); break;
+        default: return;
+    }
+    SetIcon(TowerIconPath(info.m_twistTowerType));
+}
+
+void TwistDisplay::SetIcon(std::string_view iconPath) const {
+    SetPicture(*m_icon, iconPath);
+}

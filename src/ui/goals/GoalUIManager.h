@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+
+#include "core/levels/GameGoal.h"
+#include "engine/Prelude.h"
+
+/// Keeps a panel for the current goal of every queue, in both layouts.
+class GoalUIManager final : public Component {
+public:
+    struct PlateSet {
+        /// By queue. One without a panel is hidden, so that it takes up no room.
+        std::array<Handle<SceneObject>, kNumGoalQueues> goalPlateRoots;
+        const Template* platePrefab = nullptr;
+    };
+
+    PlateSet landscape;
+    PlateSet portrait;
+
+private:
+    void OnCreate() override;
+
+    void HandleGameGoalsInitialized();
+    static void HandleInitInternal(const PlateSet& set);
+};

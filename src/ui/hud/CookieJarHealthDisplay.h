@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/Filling.h"
+
+/// The jar's hit points among the counters. It shakes at every hit, and hides on a level without a jar.
+class CookieJarHealthDisplay final : public Component {
+public:
+    Handle<Text> m_cookieJarHP;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnUpdate() override;
+
+    void HandleCookieJarHealthChanged(int newHP);
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/Filling.h"
+
+/// The level's counters. Any of the texts may be left out.
+class GameMenu final : public Component {
+public:
+    Handle<Text> m_coinAmountText;
+    Handle<Text> m_sparksAmountText;
+    Handle<Text> m_cookieAmountText;
+    /// Shown only on a level that offers the battery.
+    Handle<SceneObject> m_sparkDisplay;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    void Follow(Event<int>& changed, Text* label, int value);
+};

@@ -1,0 +1,22 @@
+#include "ui/menus/HideBuildSellUpgradeMenusButton.h"
+
+#include "core/services/ActionManager.h"
+
+void HideBuildSellUpgradeMenusButton::OnTap() {
+    ActionManager::TriggerHideBuildMenu();
+    ActionManager::TriggerHideSellUpgradeMenu();
+    ActionManager::TriggerHideMenuDismissButton();
+}
+
+void HideBuildSellUpgradeMenusButton::OnCreate() {
+    EnableButton(false);
+    ActionManager& hub = ActionManager::instance();
+    Subscribe(hub.ShowBuildMenuAction, [this](int, int) { EnableButton(true); });
+    Subscribe(hub.ShowSellUpgradeMenuAction, [this](int, int) { EnableButton(true); });
+    Subscribe(hub.ShowMenuDismissButtonAction, &HideBuildSellUpgradeMenusButton::EnableButton);
+
+    // What an open menu offers no longer holds after these.
+    for (Event<>* event : {&hub.GameWonAction, &hub.GameLostAction, &hub.RequestAdvancePhaseAction}) {
+        Subscribe(*event, OnTap);
+    }
+}

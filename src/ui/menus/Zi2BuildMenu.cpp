@@ -1,0 +1,121 @@
+#include "ui/menus/Zi2BuildMenu.h"
+
+#include <array>
+
+#include "board/tiles/Zi2GameTile.h"
+#include "core/GlobalData.h"
+#include "core/balance/TowerData.h"
+#include "core/services/ActionManager.h"
+#include "engine/widgets/LinearLayout.h"
+#include "level/Zi2GameManager.h"
+#include "level/goals/GoalManager.h"
+#include "ui/menus/Zi2BuildButton.h"
+
+namespace {
+
+constexpr std::array kMenuOrder{TowerType::Glue,     TowerType::Blaster,      TowerType::Boomerang,
+                                TowerType::Shuriken, TowerType::Flashlight,   TowerType::PiggyBank,
+                                TowerType::Battery,  TowerType::Crossbow,     TowerType::PotOGold,
+                                TowerType::JackOBlaster, TowerType::PunchingGlove, TowerType::UFO,
+                                TowerType::Spider,   TowerType::Whirlwind,    TowerType::Oil};
+
+constexpr int kMostButtonsInOneRow = 4;
+constexpr float kStartingRotation = 100;  // degrees
+
+/// Near a side of the board, most of the menu lies towards its middle.
+constexpr std::array kPivotByColumn{0.1f, 0.22f, 0.34f, 0.5f, 0.5f, 0.5f, 0.66f, 0.78f, 0.9f};
+
+// The tile shows between the rows, except at the board's lower and upper edges, where both rows lie on one side.
+constexpr float kSpacingAroundTile = 140;
+constexpr float kSpacingSideBySide = 20;
+constexpr int kHighestLowRow = 1;
+constexpr Padding kAboveTile{.bottom = 360};
+constexpr int kTopRow = 8;
+constexpr Padding kBelowTile{.top = 300};
+
+}  // namespace
+
+float Zi2BuildMenu::CalcStartingRotation(int index, int numTopRowButtons, int numBottomRowButtons) {
+    const bool isTopRow = index < numTopRowButtons;
+    const int last = (isTopRow ? numTopRowButtons : numBottomRowButtons) - 1;
+    const int place = isTopRow ? index : index - numTopRowButtons;
+    if (2 * place == last) return 0;
+    return 2 * place < last ? kStartingRotation : -kStartingRotation;
+}
+
+void Zi2BuildMenu::OnCreate() {
+    Close();
+    Subscribe(ActionManager::instance().ShowBuildMenuAction, &Zi2BuildMenu::HandleShowBuildMenu);
+    Subscribe(ActionManager::instance().HideBuildMenuAction, &Zi2BuildMenu::HandleHideBuildMenu);
+}
+
+void Zi2BuildMenu::OnUpdate() {
+    if (!IsOpen()) return;
+    // A phase change or the editor may take the tile away, or put something on it.
+    if (myGameTile && !myGameTile->IsImpassable() && !myGameTile->myObstacle) {
+        UpdatePosition();
+    } else {
+        Dismiss();
+    }
+}
+
+void Zi2BuildMenu::HandleShowBuildMenu(int i, int j) {
+    if (IsOpen()) return HandleHideBuildMenu();
+
+    RemoveEvery<Zi2BuildButton>(m_menuRoot->Object());
+    Open(Board::Instance().theMap.GetGameTile(i, j));
+
+    const std::vector<TowerType> offered = OfferedTowers();
+    const int count = static_cast<int>(offered.size());
+    m_numBottomRowButtons = count > kMostButtonsInOneRow ? count / 2 : 0;
+    m_numTopRowButtons = std::max(count - m_numBottomRowButtons, 1);
+    m_topRowDarkener->SetActive(m_numTopRowButtons > 1);
+    m_bottomRowDarkener->SetActive(m_numBottomRowButtons > 1);
+    for (int k = 0; k < count; ++k) {
+        CreateBuildButton(offered[k], k < m_numTopRowButtons,
+                          CalcStartingRotation(k, m_numTopRowButtons, m_numBottomRowButtons));
+    }
+    ArrangeRows();
+    UpdatePosition();
+}
+
+std::vector<TowerType> Zi2BuildMenu::OfferedTowers() {
+    if (Zi2GameManager::Instance().taps.buildingWouldBlockPath) return {TowerType::None};
+
+    std::vector<TowerType> offered;
+    for (const TowerType type : kMenuOrder) {
+        const bool isEnabled = GlobalData::Instance().enabledTowers.IsEnabled(type) || GoalManager::TowerIsUnlocked(type);
+        if (isEnabled && !TooManyAlreadyBuilt(type)) offered.push_back(type);
+    }
+    return offered;
+}
+
+bool Zi2BuildMenu::TooManyAlreadyBuilt(TowerType type) {
+    return Board::Instance().counters.numTowersBuilt[type] >= TowerData::towerMaxAllowed[type];
+}
+
+void Zi2BuildMenu::CreateBuildButton(TowerType towerType, bool isTopRow, float startingRotation) const {
+    SceneObject& row = (isTopRow ? m_topRowContainer : m_bottomRowContainer)->Object();
+    m_buildButtonPrefab->Instantiate(row).Get<Zi2BuildButton>().Init(towerType, TowerIconPath(towerType), startingRotation);
+}
+
+void Zi2BuildMenu::ArrangeRows() const {
+    const TileCoords tile = myGameTile->GetMyTileCoords();
+    const bool leans = m_numTopRowButtons > 1 && tile.x < std::ssize(kPivotByColumn);
+    m_menuRoot->pivot = {leans ? kPivotByColumn[tile.x] : 0.5f, 0.5f};
+
+    if (tile.y > kTopRow) return LogError("WUT");
+    auto& layout = m_menuRoot->Get<LinearLayout>();
+    const bool isAbove = tile.y <= kHighestLowRow && m_numBottomRowButtons > 0;
+    const bool isBelow = tile.y == kTopRow;
+    layout.spacing = isAbove || isBelow ? kSpacingSideBySide : kSpacingAroundTile;
+    layout.padding = isAbove ? kAboveTile : isBelow ? kBelowTile : Padding{};
+}
+
+void Zi2BuildMenu::UpdatePosition() {
+    if (m_numBottomRowButtons > 0) {
+        PlaceOverTile({m_topRowContainer, m_bottomRowContainer});
+    } else {
+        PlaceOverTile({m_topRowContainer});
+    }
+}
