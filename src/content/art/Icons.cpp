@@ -97,7 +97,8 @@ void RegisterTowerPortrait(TowerType type) {
 }
 
 void RegisterObstaclePortraits(Zi2Tileset tileset) {
-    for (const DoodadType type : {DoodadType::eS1, DoodadType::eS2, DoodadType::eS3, DoodadType::eL1, DoodadType::eL2}) {
+    for (const DoodadType type :
+         {DoodadType::eS1, DoodadType::eS2, DoodadType::eS3, DoodadType::eL1, DoodadType::eL2}) {
         const auto model = [=] { return ObstacleFigure(tileset, type); };
         RegisterPortrait(ObstacleIconPath(tileset, type), model, 36, 0);
     }

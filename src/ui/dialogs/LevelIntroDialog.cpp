@@ -15,8 +15,9 @@
 
 namespace {
 
-constexpr std::array kListedTowers{TowerType::Blaster,  TowerType::Boomerang, TowerType::Crossbow, TowerType::Flashlight,
-                                   TowerType::PotOGold, TowerType::Shuriken,  TowerType::UFO};
+constexpr std::array kListedTowers{TowerType::Blaster,    TowerType::Boomerang, TowerType::Crossbow,
+                                   TowerType::Flashlight, TowerType::PotOGold,  TowerType::Shuriken,
+                                   TowerType::UFO};
 
 /// The first level after the tutorials, which cannot be started before the Blaster has been upgraded.
 constexpr int kUpgradeTutorialSlot = LevelSlot(1, 7);
@@ -76,7 +77,8 @@ void LevelIntroDialog::GiveUpAndQuit() {
 
 void LevelIntroDialog::OnEnable() {
     // Every purchase in the dialogs that open over this one ends with a change of a balance.
-    SubscribeWhileEnabled(PersistentDataManager::instance().currencyAmountUpdatedAction, [this](CurrencyType) { Fill(); });
+    SubscribeWhileEnabled(PersistentDataManager::instance().currencyAmountUpdatedAction,
+                          [this](CurrencyType) { Fill(); });
     Fill();
     HandleOrientationChange();
 }
@@ -115,7 +117,8 @@ void LevelIntroDialog::Fill() const {
     ShowTowerLevels();
     const bool isTutorial = CurrentSlot() < kUpgradeTutorialSlot && store.GetPrestigeCount(1) == 0;
     if (isTutorial || board.m_isMasteryChallengeModeLevel) Restrict();
-    if (IsAnyChallenge() || store.GetNumStarsEarned(CurrentSlot()) < kStarsForMastery) SetShown(m_playMasteryModeButton, false);
+    if (IsAnyChallenge() || store.GetNumStarsEarned(CurrentSlot()) < kStarsForMastery)
+        SetShown(m_playMasteryModeButton, false);
     ShowWinCriteria();
 }
 
@@ -144,8 +147,10 @@ void LevelIntroDialog::ShowTowerLevels() const {
 void LevelIntroDialog::Restrict() const {
     const Board& board = Board::Instance();
     SetShown(m_playMasteryModeButton, PersistentDataManager::instance().IsLevelSlotUnlocked(kUpgradeTutorialSlot));
-    if (m_recommendedTowerUpgradeLevel) m_recommendedTowerUpgradeLevel->Object().SetActive(board.m_isMasteryChallengeModeLevel);
-    for (SceneObject* part : {m_yourUpgradeLevels, m_availableDefensesRoot, m_shopButton, m_upgradeButton}) SetShown(part, false);
+    if (m_recommendedTowerUpgradeLevel)
+        m_recommendedTowerUpgradeLevel->Object().SetActive(board.m_isMasteryChallengeModeLevel);
+    for (SceneObject* part : {m_yourUpgradeLevels, m_availableDefensesRoot, m_shopButton, m_upgradeButton})
+        SetShown(part, false);
     if (board.m_isMasteryModeLevel) return;
     auto& panel = m_woodBG->Get<LayoutElement>();
     panel.preferredWidth = kRestrictedPanelSize.x;

@@ -20,7 +20,8 @@ std::string MasteryInstruction() {
 
 bool LevelHasTwist() {
     const std::vector<TwistInfo>& twists = Board::Instance().def->m_twistList;
-    return std::any_of(twists.begin(), twists.end(), [](const TwistInfo& info) { return info.m_twist != TwistType::None; });
+    return std::any_of(twists.begin(), twists.end(),
+                       [](const TwistInfo& info) { return info.m_twist != TwistType::None; });
 }
 
 RunProgress RunProgress::OfStarChallenge() {
@@ -39,5 +40,6 @@ RunProgress RunProgress::OfMasteryChallenge() {
 std::string TotalStarsText() {
     const bool isMastery = Board::Instance().m_isMasteryChallengeModeLevel;
     const RunProgress run = isMastery ? RunProgress::OfMasteryChallenge() : RunProgress::OfStarChallenge();
-    return fmt::format("Total Stars: {}{}", run.starsSoFar + GoalManager::GetNumStarsEarnedFromGoals(), isMastery ? "/60" : "");
+    return fmt::format("Total Stars: {}{}", run.starsSoFar + GoalManager::GetNumStarsEarnedFromGoals(),
+                       isMastery ? "/60" : "");
 }

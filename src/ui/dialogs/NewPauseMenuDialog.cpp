@@ -28,7 +28,8 @@ void NewPauseMenuDialog::GiveUpAndQuitChallengeMode() {
 
 void NewPauseMenuDialog::GiveUpAndQuitMasteryChallengeMode() {
     GenericConfirmationDialogManager::ShowConfirmationDialog(
-        "Give Up?", "Are you sure you want to give up and end your mastery challenge?", ActuallyGiveUpAndQuitChallengeMode);
+        "Give Up?", "Are you sure you want to give up and end your mastery challenge?",
+        ActuallyGiveUpAndQuitChallengeMode);
 }
 
 void NewPauseMenuDialog::SaveAndQuitChallengeMode() {

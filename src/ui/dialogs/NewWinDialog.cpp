@@ -31,7 +31,8 @@ bool PaysLoot() {
 int LootPerTray(int stars) {
     const Board& board = Board::Instance();
     const int level = PersistentDataManager::instance().GetRecommendedUpgradeLevel(board.WorldId(), board.Mode());
-    const int base = StaticDataManager::GetWorldCurrencyToastAmount(level, false) + (level <= kLastEarlyLevel ? kEarlyLevelBonus : 0);
+    const int base = StaticDataManager::GetWorldCurrencyToastAmount(level, false) +
+                     (level <= kLastEarlyLevel ? kEarlyLevelBonus : 0);
     return base * kLootFactorByStars[std::clamp(stars, 0, kAllStars)];
 }
 
@@ -83,6 +84,7 @@ void NewWinDialog::ShowRun() {
     const bool isStarChallenge = Board::Instance().m_isChallengeModeLevel;
     const RunProgress run = isStarChallenge ? RunProgress::OfStarChallenge() : RunProgress::OfMasteryChallenge();
     challengeModeNumStarsEarnedSoFar = run.starsSoFar + std::min(m_shownStars, kAllStars);
-    SetText(m_challengeModeLevelNumber, fmt::format("{}Level {} Complete!", isStarChallenge ? "Challenge " : "", run.level));
+    SetText(m_challengeModeLevelNumber,
+            fmt::format("{}Level {} Complete!", isStarChallenge ? "Challenge " : "", run.level));
     SetText(m_challengeModeTotalStars, fmt::format("Total Stars: {}", challengeModeNumStarsEarnedSoFar));
 }

@@ -20,7 +20,8 @@ constexpr Tween kHappyPunch{.amount = Vec3{1.4f}, .duration = 1.1f, .name = "Hap
 std::string CaptionOf(const GameGoalCriteriaV2& criteria) {
     switch (criteria.m_criteriaType) {
         case Kind::destroyDoodads: return "Destroy";
-        case Kind::buildTower: return criteria.m_towerLevel > 1 ? fmt::format("Level {}", criteria.m_towerLevel) : "Build";
+        case Kind::buildTower:
+            return criteria.m_towerLevel > 1 ? fmt::format("Level {}", criteria.m_towerLevel) : "Build";
         case Kind::surviveWave: return "Survive";
         case Kind::keepCookies: return "Keep";
         case Kind::dontBuildTower: return "Don't\nbuild";
@@ -43,8 +44,9 @@ SoundClip SoundOf(Change effectType) {
 
 }  // namespace
 
-std::vector<GameGoalCriteriaDisplayItem*> GameGoalCriteriaDisplayItem::CreateRows(const Template& prefab, SceneObject& parent,
-                                                                                  int queueIndex, int goalIndex) {
+std::vector<GameGoalCriteriaDisplayItem*> GameGoalCriteriaDisplayItem::CreateRows(const Template& prefab,
+                                                                                  SceneObject& parent, int queueIndex,
+                                                                                  int goalIndex) {
     std::vector<GameGoalCriteriaDisplayItem*> rows;
     for (int c = 0; c < std::ssize(GoalManager::GetGoal(queueIndex, goalIndex)->m_goalDef.m_criteria); ++c) {
         rows.push_back(&prefab.Instantiate(parent).Get<GameGoalCriteriaDisplayItem>());
@@ -116,7 +118,8 @@ void GameGoalCriteriaDisplayItem::ShowNumber(int value) {
         case Kind::buildTower:
         case Kind::upgradeTower:
             // A failed criterion has no count.
-            text.SetText(m_isForIntroDialog || value < 0 ? std::to_string(target) : fmt::format("{}/{}", value, target));
+            text.SetText(m_isForIntroDialog || value < 0 ? std::to_string(target)
+                                                         : fmt::format("{}/{}", value, target));
             break;
         case Kind::surviveWave:
         case Kind::keepCookies: text.SetText(std::to_string(target)); break;

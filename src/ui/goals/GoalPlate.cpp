@@ -7,8 +7,11 @@ void GoalPlate::SetGoal(int queueIndex, int goalIndex, int numGoalsInQueue) cons
     SetText(m_goalHeader, numGoalsInQueue == 1 ? "Goal" : fmt::format("Goal ({}/{})", goalIndex + 1, numGoalsInQueue));
 
     RemoveEvery<GameGoalCriteriaDisplayItem>(Object());
-    GameGoalCriteriaDisplayItem::CreateRows(*m_criteriaDisplayPrefab, *m_gameGoalCriteriaDisplayItemRoot, queueIndex, goalIndex);
+    GameGoalCriteriaDisplayItem::CreateRows(*m_criteriaDisplayPrefab, *m_gameGoalCriteriaDisplayItemRoot, queueIndex,
+                                            goalIndex);
 
     RemoveEvery<GoalRewardDisplay>(*m_gameGoalRewardRoot);
-    m_goalRewardDisplayPrefab->Instantiate(*m_gameGoalRewardRoot).Get<GoalRewardDisplay>().SetGoal(queueIndex, goalIndex);
+    m_goalRewardDisplayPrefab->Instantiate(*m_gameGoalRewardRoot)
+        .Get<GoalRewardDisplay>()
+        .SetGoal(queueIndex, goalIndex);
 }

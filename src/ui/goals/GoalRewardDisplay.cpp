@@ -15,7 +15,8 @@ constexpr float kPunchDelay = 0.5f;  // seconds
 constexpr Tween kShake{.amount = {0.5f, 0.5f, 0}, .duration = 0.8f};
 
 TowerType UnlockedTower(int rewardValue) {
-    return rewardValue >= 0 && rewardValue < ToInt(TowerType::None) ? static_cast<TowerType>(rewardValue) : TowerType::None;
+    return rewardValue >= 0 && rewardValue < ToInt(TowerType::None) ? static_cast<TowerType>(rewardValue)
+                                                                    : TowerType::None;
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ void GoalRewardDisplay::SetGoal(int queueIndex, int goalIndex) {
 }
 
 void GoalRewardDisplay::OnEnable() {
-    SubscribeWhileEnabled(ActionManager::instance().GoalStatusChangedAction, &GoalRewardDisplay::HandleGoalStatusChange);
+    SubscribeWhileEnabled(ActionManager::instance().GoalStatusChangedAction,
+                          &GoalRewardDisplay::HandleGoalStatusChange);
     UpdateDisplay();
 }
 
@@ -52,7 +54,8 @@ void GoalRewardDisplay::CreateIcon(const GameGoalStaticDef& goal) const {
 
     const auto& item = prefab->Instantiate(*m_goalRewardTypeDisplayRoot).Get<GoalRewardDisplayItem>();
     item.Object().SetSiblingIndex(0);
-    if (reward == GameGoalRewardType::unlockTower) SetPicture(*item.icon, TowerIconPath(UnlockedTower(goal.m_rewardValue)));
+    if (reward == GameGoalRewardType::unlockTower)
+        SetPicture(*item.icon, TowerIconPath(UnlockedTower(goal.m_rewardValue)));
     if (reward == GameGoalRewardType::gold) item.amountText->SetText(std::to_string(goal.m_rewardValue));
 }
 

@@ -22,6 +22,7 @@ void GoalUIManager::HandleInitInternal(const PlateSet& set) {
         const int numGoals = GoalManager::GetNumGoalsInQueue(q);
         root.SetActive(numGoals > 0);
         if (numGoals == 0) continue;
-        set.platePrefab->Instantiate(root).Get<GoalPlate>().SetGoal(q, GoalManager::instance().GetCurrentGoalIndex(q), numGoals);
+        set.platePrefab->Instantiate(root).Get<GoalPlate>().SetGoal(q, GoalManager::instance().GetCurrentGoalIndex(q),
+                                                                    numGoals);
     }
 }

@@ -28,5 +28,6 @@ void CookieJarHealthDisplay::OnUpdate() {
 
 void CookieJarHealthDisplay::HandleCookieJarHealthChanged(int newHP) {
     SetText(m_cookieJarHP, std::to_string(newHP));
-    ShakePosition(Object(), {.amount = kShake * Get<RectTransform>().sizeDelta.y, .duration = kShakeDuration, .name = "Hit"});
+    ShakePosition(Object(),
+                  {.amount = kShake * Get<RectTransform>().sizeDelta.y, .duration = kShakeDuration, .name = "Hit"});
 }

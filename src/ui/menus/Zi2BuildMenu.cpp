@@ -13,11 +13,10 @@
 
 namespace {
 
-constexpr std::array kMenuOrder{TowerType::Glue,     TowerType::Blaster,      TowerType::Boomerang,
-                                TowerType::Shuriken, TowerType::Flashlight,   TowerType::PiggyBank,
-                                TowerType::Battery,  TowerType::Crossbow,     TowerType::PotOGold,
-                                TowerType::JackOBlaster, TowerType::PunchingGlove, TowerType::UFO,
-                                TowerType::Spider,   TowerType::Whirlwind,    TowerType::Oil};
+constexpr std::array kMenuOrder{
+    TowerType::Glue,          TowerType::Blaster, TowerType::Boomerang, TowerType::Shuriken,  TowerType::Flashlight,
+    TowerType::PiggyBank,     TowerType::Battery, TowerType::Crossbow,  TowerType::PotOGold,  TowerType::JackOBlaster,
+    TowerType::PunchingGlove, TowerType::UFO,     TowerType::Spider,    TowerType::Whirlwind, TowerType::Oil};
 
 constexpr int kMostButtonsInOneRow = 4;
 constexpr float kStartingRotation = 100;  // degrees
@@ -84,7 +83,8 @@ std::vector<TowerType> Zi2BuildMenu::OfferedTowers() {
 
     std::vector<TowerType> offered;
     for (const TowerType type : kMenuOrder) {
-        const bool isEnabled = GlobalData::Instance().enabledTowers.IsEnabled(type) || GoalManager::TowerIsUnlocked(type);
+        const bool isEnabled =
+            GlobalData::Instance().enabledTowers.IsEnabled(type) || GoalManager::TowerIsUnlocked(type);
         if (isEnabled && !TooManyAlreadyBuilt(type)) offered.push_back(type);
     }
     return offered;
@@ -96,7 +96,8 @@ bool Zi2BuildMenu::TooManyAlreadyBuilt(TowerType type) {
 
 void Zi2BuildMenu::CreateBuildButton(TowerType towerType, bool isTopRow, float startingRotation) const {
     SceneObject& row = (isTopRow ? m_topRowContainer : m_bottomRowContainer)->Object();
-    m_buildButtonPrefab->Instantiate(row).Get<Zi2BuildButton>().Init(towerType, TowerIconPath(towerType), startingRotation);
+    m_buildButtonPrefab->Instantiate(row).Get<Zi2BuildButton>().Init(towerType, TowerIconPath(towerType),
+                                                                     startingRotation);
 }
 
 void Zi2BuildMenu::ArrangeRows() const {

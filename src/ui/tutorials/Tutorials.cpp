@@ -41,5 +41,6 @@ void Tutorials::ShowWorld1Tutorials() const {
 void Tutorials::ShowWorld7Tutorials() {
     if (PersistentDataManager::instance().GetPrestigeCount(kHeartBombWorld) > 0) return;
     const Zi2GameManager& game = Zi2GameManager::Instance();
-    SetShown(game.gcm.m_tutorial_heartBomb, std::count(kHeartBombLevelIds.begin(), kHeartBombLevelIds.end(), game.def().levelID) > 0);
+    SetShown(game.gcm.m_tutorial_heartBomb,
+             std::count(kHeartBombLevelIds.begin(), kHeartBombLevelIds.end(), game.def().levelID) > 0);
 }

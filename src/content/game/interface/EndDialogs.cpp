@@ -46,17 +46,20 @@ SceneObject& AddTwinkles(SceneObject& parent) {
 /// Made when it is first shown, since most of the scene's win dialogs never are.
 class Confetti final : public Component {
     void OnCreate() override {
-        for (int i = 0; i < kConfettiCount; ++i) Object().AddChild("Scrap", [i](SceneObject& scrap) { BuildScrap(scrap, i); });
+        for (int i = 0; i < kConfettiCount; ++i)
+            Object().AddChild("Scrap", [i](SceneObject& scrap) { BuildScrap(scrap, i); });
     }
 
     static void BuildScrap(SceneObject& scrap, int index) {
         const auto random = [index](int seed) { return (Noise({static_cast<float>(index), 1, 2}, seed) + 1) / 2; };
         auto& rect = scrap.Add<RectTransform>().SetSize({16, 26});
         scrap.Add<Image>(nullptr, kConfettiColors[index % kConfettiColors.size()]);
-        scrap.Add<Animator>([&scrap, &rect, x = random(1), start = random(2), speed = 0.16f + 0.14f * random(3)](const Animator& animator) {
+        scrap.Add<Animator>([&scrap, &rect, x = random(1), start = random(2),
+                             speed = 0.16f + 0.14f * random(3)](const Animator& animator) {
             const float fallen = speed * animator.Age() - start * 0.6f;
             const float sway = 20 * (fallen + x);
-            rect.anchorMin = rect.anchorMax = {x + 0.015f * std::sin(sway), 1.1f - 1.2f * std::fmod(std::max(fallen, 0.f), 1.f)};
+            rect.anchorMin =
+                rect.anchorMax = {x + 0.015f * std::sin(sway), 1.1f - 1.2f * std::fmod(std::max(fallen, 0.f), 1.f)};
             scrap.SetLocalEuler({0, 0, Degrees(sway)});
             scrap.SetLocalScale({1, std::cos(2 * sway), 1});
         });
@@ -68,7 +71,8 @@ void AddStars(SceneObject& panel, NewWinDialog& dialog) {
     auto& animation = stars.row.Object().Add<StarAnimation>();
     animation.stars = stars.stars;
     // The fourth star, for mastery, lands on the middle one.
-    animation.stars.emplace_back(Icon(*stars.stars[1]->Parent(), "star_mastery").Fill(Padding::All(-14)).Named("Star4").Hidden());
+    animation.stars.emplace_back(
+        Icon(*stars.stars[1]->Parent(), "star_mastery").Fill(Padding::All(-14)).Named("Star4").Hidden());
     animation.starSound = ClipOf(Sound::StarEarned);
     dialog.m_starAnimation = animation;
     dialog.m_twoStarWinEffect = AddTwinkles(stars.row);
@@ -171,10 +175,16 @@ void RegisterLootDisplay() {
 void BuildEndDialogs(SceneObject& parent, GameCommonManager& gcm) {
     AddWinDialog(parent, gcm.normal, {"WinDialog"});
     AddWinDialog(parent, gcm.masteryMode, {.name = "MasteryModeWinDialog", .isMasteryMode = true});
-    AddWinDialog(parent, gcm.challengeMode, {.name = "ChallengeWinDialog", .isChallenge = true, .next = &NewWinDialog::StartNextChallengeModeLevel});
-    AddWinDialog(parent, gcm.masteryChallengeMode, {.name = "MasteryChallengeWinDialog", .isChallenge = true, .next = &NewWinDialog::StartNextMasteryChallengeModeLevel});
+    AddWinDialog(
+        parent, gcm.challengeMode,
+        {.name = "ChallengeWinDialog", .isChallenge = true, .next = &NewWinDialog::StartNextChallengeModeLevel});
+    AddWinDialog(parent, gcm.masteryChallengeMode,
+                 {.name = "MasteryChallengeWinDialog",
+                  .isChallenge = true,
+                  .next = &NewWinDialog::StartNextMasteryChallengeModeLevel});
 
     gcm.normal.gameOverLoseDialog = gcm.masteryMode.gameOverLoseDialog = AddLevelLose(parent);
     gcm.challengeMode.gameOverLoseDialog = AddChallengeLose(parent, "ChallengeLoseDialog", "star");
-    gcm.masteryChallengeMode.gameOverLoseDialog = AddChallengeLose(parent, "MasteryChallengeLoseDialog", "star_mastery");
+    gcm.masteryChallengeMode.gameOverLoseDialog =
+        AddChallengeLose(parent, "MasteryChallengeLoseDialog", "star_mastery");
 }

@@ -57,7 +57,8 @@ void BuildCriterionRow(SceneObject& root) {
     row.m_timerFill->color = kTimerColor;
     row.m_criteriaTypeIconRoot = Layer(picture, "IconRoot");
     row.m_noSmokingIcon = Icon(picture, "no", kMarkSize).At(Anchor::BottomLeft, {-6, -2});
-    row.m_completedGoalCheckmarkIcon = Icon(picture, "tick", kMarkSize).Named("Done").At(Anchor::BottomRight, {6, -2}).Hidden();
+    row.m_completedGoalCheckmarkIcon =
+        Icon(picture, "tick", kMarkSize).Named("Done").At(Anchor::BottomRight, {6, -2}).Hidden();
     row.m_completedGoalCheckmarkIcon->Get<Image>().color = kBrightGreen;
     row.m_failedGoalIcon = Icon(picture, "cross", kMarkSize).Named("Failed").At(Anchor::BottomRight, {6, -2}).Hidden();
     row.m_incrementCriteriaEffect = AddSparkle(picture);
@@ -115,7 +116,9 @@ void RegisterCriterionIcon(std::string_view path, const std::string& sprite, boo
 
 void RegisterCriterionIcons() {
     using enum GameGoalCriteriaTypeV2;
-    const auto path = [](const GameGoalCriteriaV2& criterion) { return CriteriaIconPath(criterion, Zi2Tileset::eWorld1); };
+    const auto path = [](const GameGoalCriteriaV2& criterion) {
+        return CriteriaIconPath(criterion, Zi2Tileset::eWorld1);
+    };
     RegisterCriterionIcon(kUnknownIconPath, "Icons/question");
     RegisterCriterionIcon(path({surviveWave}), "Icons/wave");
     RegisterCriterionIcon(path({keepCookies}), "Icons/cookie");

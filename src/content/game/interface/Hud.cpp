@@ -26,7 +26,7 @@ constexpr Vec2 kPowerTimerRoom{400, 56};
 constexpr float kBoardHalfWidthInLandscape = 426;
 constexpr float kBoardTopInPortrait = 880;  // from the bottom of the safe zone
 constexpr float kBoardTopInSquatPortrait = 925;
-constexpr float kSquatPortrait = 0.6f;      // from this aspect ratio on, buttons don't fit below the board
+constexpr float kSquatPortrait = 0.6f;  // from this aspect ratio on, buttons don't fit below the board
 
 /// Picks the landscape or the portrait half of a pair.
 using Side = Handle<SceneObject> InBothLayouts::*;
@@ -75,10 +75,13 @@ public:
         PlayControls& controls = m_game.controls;
         const auto time = Row(row, kTightGap).Named("TimeControls");
         m_slots.timeControls.*m_side = time;
-        gcm.x1Buttons.*m_side = IconButton(time, "Speed1x", "speed1", Secondary, [&controls] { controls.SetGameSpeed2x(); });
-        gcm.x2Buttons.*m_side = IconButton(time, "Speed2x", "speed2", Special, [&controls] { controls.SetGameSpeed1x(); }).Hidden();
+        gcm.x1Buttons.*m_side =
+            IconButton(time, "Speed1x", "speed1", Secondary, [&controls] { controls.SetGameSpeed2x(); });
+        gcm.x2Buttons.*m_side =
+            IconButton(time, "Speed2x", "speed2", Special, [&controls] { controls.SetGameSpeed1x(); }).Hidden();
         gcm.pauseButtons.*m_side = IconButton(time, "Pause", "pause", Secondary, [&controls] { controls.PauseGame(); });
-        const auto play = IconButton(time, "Unpause", "play", Primary, [&controls] { controls.UnpauseGame(); }).Hidden();
+        const auto play =
+            IconButton(time, "Unpause", "play", Primary, [&controls] { controls.UnpauseGame(); }).Hidden();
         Pulse(play, 0.12f);
         gcm.playButtons.*m_side = play;
         IconButton(row, "Menu", "menu", Secondary, [&controls] { controls.OpenPauseMenu(); });
@@ -90,7 +93,8 @@ public:
 
     Piece<CurrencyDisplay> AddUFOButton(SceneObject& parent) const {
         Zi2GameManager& game = m_game;
-        const auto ufo = IconButton(parent, "UFOPowerUp", {}, Special, [&game] { game.ufoPowerUp.OnTapUFOPowerUp(); }).Hidden();
+        const auto ufo =
+            IconButton(parent, "UFOPowerUp", {}, Special, [&game] { game.ufoPowerUp.OnTapUFOPowerUp(); }).Hidden();
         game.gcm.challengeModeUsePowerUpButtons.*m_side = ufo;
         Icon(ufo, "UI/biUFO", 76).At(Anchor::Top, {0, 2});
         const auto price = CurrencyLabel(ufo, "UFOCost", TextStyle::OutlinedCaption).At(Anchor::Bottom, {0, 4});
@@ -141,7 +145,9 @@ Piece<LinearLayout> GoalLine(SceneObject& room, Axis axis, Vec2 corner) {
 /// From a side of the screen to that side of the board, between the buttons.
 Piece<LinearLayout> GoalsBesideBoard(SceneObject& layout, Vec2 corner) {
     const bool isLeft = corner.x == 0;
-    const auto room = Layer(layout, "GoalRoom").Fill({isLeft ? kEdge : kBoardHalfWidthInLandscape, isLeft ? kBoardHalfWidthInLandscape : kEdge, kButtonBand, kButtonBand});
+    const auto room = Layer(layout, "GoalRoom")
+                          .Fill({isLeft ? kEdge : kBoardHalfWidthInLandscape,
+                                 isLeft ? kBoardHalfWidthInLandscape : kEdge, kButtonBand, kButtonBand});
     (isLeft ? room->anchorMax : room->anchorMin).x = 0.5f;
     const auto line = GoalLine(room, Axis::Vertical, corner);
     line->stretchChildren = true;
@@ -186,7 +192,8 @@ struct PortraitParts {
         if (isEditor) noticesRect.Place(Anchor::TopLeft, {kButtonBand, -kCounterBand - kEdge});
 
         const float boardTop = squat ? kBoardTopInSquatPortrait : kBoardTopInPortrait;
-        goalRoom.Stretch({kEdge, kEdge, kCounterBand + (areButtonsOnTop ? kButtonSize + kTightGap : 0), boardTop + kPowerTimerRoom.y});
+        goalRoom.Stretch({kEdge, kEdge, kCounterBand + (areButtonsOnTop ? kButtonSize + kTightGap : 0),
+                          boardTop + kPowerTimerRoom.y});
         powerTimer.Place(Anchor::Bottom, {0, boardTop});
     }
 };
@@ -211,7 +218,8 @@ CurrencyDisplay& BuildPortrait(SceneObject& layout, const HudPieces& pieces, Goa
     const auto timer = Area(layout, "PowerTimerRoom", kPowerTimerRoom);
     AddPowerTimer(timer);
 
-    layout.Add<ShapeWatcher>([parts = PortraitParts{buttons.rect(), *notices, *goalRoom, *timer}](bool squat) { parts.Arrange(squat); });
+    layout.Add<ShapeWatcher>(
+        [parts = PortraitParts{buttons.rect(), *notices, *goalRoom, *timer}](bool squat) { parts.Arrange(squat); });
     return ufoPrice;
 }
 
@@ -229,8 +237,9 @@ HudSlots BuildHud(const GameScene& scene) {
     Zi2GameManager& game = scene.game;
     HudSlots slots;
     auto& goals = scene.canvas.Add<GoalUIManager>();
-    const std::array ufoPrices{&BuildLandscape(scene.landscape, {game, slots, &InBothLayouts::landscape}, goals.landscape),
-                               &BuildPortrait(scene.portrait, {game, slots, &InBothLayouts::portrait}, goals.portrait)};
+    const std::array ufoPrices{
+        &BuildLandscape(scene.landscape, {game, slots, &InBothLayouts::landscape}, goals.landscape),
+        &BuildPortrait(scene.portrait, {game, slots, &InBothLayouts::portrait}, goals.portrait)};
     game.hooks.ShowPowerUpCost = [ufoPrices](CurrencyType currency, int cost) {
         for (CurrencyDisplay* price : ufoPrices) price->Setup(currency, true, cost);
     };

@@ -88,11 +88,13 @@ LevelIntroDialog& AddNormalIntro(SceneObject& parent) {
 
     const auto shopping = Row(panel);
     dialog.m_shopButton = TextButton(shopping, {"Shop", Secondary, LevelIntroDialog::OnTappedOpenShop, "shop"});
-    dialog.m_upgradeButton = TextButton(shopping, {"Upgrades", Secondary, LevelIntroDialog::OnOpenUpgradeDialog, "upgrade"});
+    dialog.m_upgradeButton =
+        TextButton(shopping, {"Upgrades", Secondary, LevelIntroDialog::OnOpenUpgradeDialog, "upgrade"});
     AddUpgradeHint(*dialog.m_upgradeButton, dialog);
 
     const auto buttons = AddButtonsWithQuit(panel, dialog);
-    dialog.m_playMasteryModeButton = TextButton(buttons, {"Mastery", Special, LevelIntroDialog::EnableMasteryMode, "star_mastery", "PlayMastery"});
+    dialog.m_playMasteryModeButton =
+        TextButton(buttons, {"Mastery", Special, LevelIntroDialog::EnableMasteryMode, "star_mastery", "PlayMastery"});
     TextButton(buttons, {"Play", Primary, [&dialog] { dialog.OnTappedPlay(); }, "play"}).element().minWidth = 250;
     return dialog;
 }
@@ -110,7 +112,8 @@ LevelIntroDialog& AddMasteryIntro(SceneObject& parent) {
 
     const auto buttons = AddButtonsWithQuit(panel, dialog);
     TextButton(buttons, {"Normal", Secondary, LevelIntroDialog::DisableMasteryMode, "star", "PlayNormal"});
-    TextButton(buttons, {"Play", Primary, [&dialog] { dialog.OnTappedPlayMasteryMode(); }, "play"}).element().minWidth = 250;
+    TextButton(buttons, {"Play", Primary, [&dialog] { dialog.OnTappedPlayMasteryMode(); }, "play"}).element().minWidth =
+        250;
     return dialog;
 }
 

@@ -55,7 +55,8 @@ struct PausePanel {
 
     static PausePanel Add(SceneObject& parent, std::string_view name, std::string_view title, Tone ribbon) {
         SceneObject& root = AddHiddenDialog(parent, name);
-        const PausePanel built{root.Add<NewPauseMenuDialog>(), WoodPanel(root, title, {.ribbon = ribbon, .size = kPanelSize})};
+        const PausePanel built{root.Add<NewPauseMenuDialog>(),
+                               WoodPanel(root, title, {.ribbon = ribbon, .size = kPanelSize})};
         built.dialog.m_woodBG = FrameOf(built.panel).rect();
         built.dialog.m_actualLevel = Label(built.panel, "", TextStyle::Heading).Named("LevelLabel");
         return built;
@@ -71,13 +72,16 @@ struct PausePanel {
     SceneObject& Finish(const PlayControls& controls, const std::vector<ButtonSpec>& waysOut) const {
         AddTwists();
         ButtonRow(panel, waysOut);
-        TextButton(ButtonsBelow(panel), {"Resume", Primary, [&controls] { controls.ClosePauseMenu(); }, "play"}).element().minWidth = 340;
+        TextButton(ButtonsBelow(panel), {"Resume", Primary, [&controls] { controls.ClosePauseMenu(); }, "play"})
+            .element()
+            .minWidth = 340;
         return dialog.Object();
     }
 };
 
 SceneObject& AddLevelPause(SceneObject& parent, const PlayControls& controls, bool isMastery) {
-    const auto menu = PausePanel::Add(parent, isMastery ? "MasteryModePauseMenu" : "PauseMenu", "Paused", isMastery ? Special : Secondary);
+    const auto menu = PausePanel::Add(parent, isMastery ? "MasteryModePauseMenu" : "PauseMenu", "Paused",
+                                      isMastery ? Special : Secondary);
     if (isMastery) {
         const auto card = Card(menu.panel).Wide();
         Icon(card, "star_mastery", 88);
@@ -87,15 +91,17 @@ SceneObject& AddLevelPause(SceneObject& parent, const PlayControls& controls, bo
                                   {"Restart", Secondary, NewPauseMenuDialog::RestartLevel, "restart"}});
 }
 
-SceneObject& AddChallengePause(SceneObject& parent, const PlayControls& controls, std::string_view name, const IconRef& icon, ButtonAction giveUp) {
+SceneObject& AddChallengePause(SceneObject& parent, const PlayControls& controls, std::string_view name,
+                               const IconRef& icon, ButtonAction giveUp) {
     const auto menu = PausePanel::Add(parent, name, "Paused", Special);
     const auto card = Card(menu.panel).Wide();
     Icon(card, icon, 88);
     const auto texts = Column(card, 0);
     menu.dialog.m_challengeModeLevelNumber = Label(texts, "");
     menu.dialog.m_challengeModeTotalStars = Label(texts, "");
-    return menu.Finish(controls, {{"Give Up", Danger, std::move(giveUp), {}, "GiveUp"},
-                                  {"Save & Quit", Secondary, NewPauseMenuDialog::SaveAndQuitChallengeMode, "save", "SaveAndQuit"}});
+    return menu.Finish(
+        controls, {{"Give Up", Danger, std::move(giveUp), {}, "GiveUp"},
+                   {"Save & Quit", Secondary, NewPauseMenuDialog::SaveAndQuitChallengeMode, "save", "SaveAndQuit"}});
 }
 
 SceneObject& AddRestartConfirmation(SceneObject& parent) {
@@ -112,7 +118,8 @@ SceneObject& AddRestartConfirmation(SceneObject& parent) {
 
 void RegisterTwistDisplays() {
     for (const TwistLook& look : kTwistLooks) {
-        RegisterTemplate(TwistDisplay::PrefabPath(look.twist), [&look](SceneObject& root) { BuildTwistDisplay(root, look); });
+        RegisterTemplate(TwistDisplay::PrefabPath(look.twist),
+                         [&look](SceneObject& root) { BuildTwistDisplay(root, look); });
     }
 }
 
@@ -120,8 +127,11 @@ void BuildPauseDialogs(SceneObject& parent, Zi2GameManager& game) {
     GameCommonManager& gcm = game.gcm;
     gcm.normal.pauseMenuDialog = AddLevelPause(parent, game.controls, false);
     gcm.masteryMode.pauseMenuDialog = AddLevelPause(parent, game.controls, true);
-    gcm.challengeMode.pauseMenuDialog = AddChallengePause(parent, game.controls, "ChallengePauseMenu", "star", NewPauseMenuDialog::GiveUpAndQuitChallengeMode);
-    gcm.masteryChallengeMode.pauseMenuDialog = AddChallengePause(parent, game.controls, "MasteryChallengePauseMenu", "star_mastery", NewPauseMenuDialog::GiveUpAndQuitMasteryChallengeMode);
+    gcm.challengeMode.pauseMenuDialog = AddChallengePause(parent, game.controls, "ChallengePauseMenu", "star",
+                                                          NewPauseMenuDialog::GiveUpAndQuitChallengeMode);
+    gcm.masteryChallengeMode.pauseMenuDialog =
+        AddChallengePause(parent, game.controls, "MasteryChallengePauseMenu", "star_mastery",
+                          NewPauseMenuDialog::GiveUpAndQuitMasteryChallengeMode);
     gcm.restartConfirmationDialog = AddRestartConfirmation(parent);
 }
 
@@ -130,6 +140,9 @@ SceneObject& AddTwistIntro(SceneObject& parent) {
     intro.dialog.m_actualLevel->Object().SetActive(false);
     IconLabel(intro.panel, "twist", "This level bends the rules");
     intro.AddTwists();
-    TextButton(ButtonsBelow(intro.panel), {"OK", Primary, [&dialog = intro.dialog] { dialog.ResumeGame(); }, "tick", "TwistOk"}).element().minWidth = 280;
+    TextButton(ButtonsBelow(intro.panel),
+               {"OK", Primary, [&dialog = intro.dialog] { dialog.ResumeGame(); }, "tick", "TwistOk"})
+        .element()
+        .minWidth = 280;
     return intro.dialog.Object();
 }

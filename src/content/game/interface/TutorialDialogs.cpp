@@ -33,7 +33,8 @@ constexpr Turf kGarden{Rgb(0xf7bcd0), Rgb(0xefa9c2), Rgb(0x8a4b3c)};
 
 /// Three by three tiles on a slab of earth.
 Shape MockIsland(const Turf& turf) {
-    Shape island = Box({3 * kGameTileWH - 0.02f, 3 * kGameTileWH - 0.02f, 0.13f}, 0.02f).Painted(turf.cliff).At(0, 0, 0.085f);
+    Shape island =
+        Box({3 * kGameTileWH - 0.02f, 3 * kGameTileWH - 0.02f, 0.13f}, 0.02f).Painted(turf.cliff).At(0, 0, 0.085f);
     for (int i = 0; i < 9; ++i) {
         const Vec3 centre = Vec3{i % 3 - 1, i / 3 - 1, 0} * kGameTileWH + Vec3{0, 0, 0.02f};
         island += Box({kGameTileWH, kGameTileWH, 0.04f}, 0.008f).Painted(i % 2 ? turf.dark : turf.light).At(centre);
@@ -73,11 +74,14 @@ MockBoard AddMockBoard(SceneObject& root, std::string_view title, std::string_vi
     const auto stage = ModelPicture(picture, "MockBoard", kPictureSize);
     stage->height = kStageHeight;
     stage->centre = kStageCentre;
-    AddModel(stage->Object(), "Island", SharedMesh(fmt::format("MockIsland{}", turf.light.r), [&turf] { return MockIsland(turf); }));
+    AddModel(stage->Object(), "Island",
+             SharedMesh(fmt::format("MockIsland{}", turf.light.r), [&turf] { return MockIsland(turf); }));
 
     Paragraph(panel, text, TextStyle::Body, kPictureSize.x);
     const auto buttonRoom = Area(panel, "Buttons", {kPictureSize.x, kButtonSize});
-    const auto ok = TextButton(buttonRoom, {"OK", Primary, [&dialog = root.Parent()->Get<GenericDialog>()] { dialog.Hide(); }, "tick", "TutorialOk"});
+    const auto ok = TextButton(
+        buttonRoom,
+        {"OK", Primary, [&dialog = root.Parent()->Get<GenericDialog>()] { dialog.Hide(); }, "tick", "TutorialOk"});
     return {picture, *stage, ok};
 }
 
@@ -114,9 +118,11 @@ void BuildMenuLesson(SceneObject& root, const MenuLesson& lesson) {
     demonstration.m_poofAttachPoint = board.Put("Poofs", Vec3{0});
     demonstration.m_whitePoofPrefab = EffectTemplate(lesson.poof);
 
-    const auto highlight = SharedMesh("MockHighlight", [] { return FlatRing(0.145f, 0.172f, 4).Turned(0, 45, 0).Glowing().Standing(); });
+    const auto highlight =
+        SharedMesh("MockHighlight", [] { return FlatRing(0.145f, 0.172f, 4).Turned(0, 45, 0).Glowing().Standing(); });
     demonstration.m_tileSelectedEffect = AddModel(board.Put("Highlight", {0, 0, -0.004f}), "Frame", highlight).Object();
-    demonstration.m_buildMenu = MockMenuButton(board.picture, lesson.buttonIcon, lesson.buttonTone).At(Anchor::Center, kMenuOverTile);
+    demonstration.m_buildMenu =
+        MockMenuButton(board.picture, lesson.buttonIcon, lesson.buttonTone).At(Anchor::Center, kMenuOverTile);
     demonstration.m_tutorialHandCubeLocation = board.SpotOver(Vec3{0});
     demonstration.m_tutorialHandBuildButtonLocation = board.Spot(kMenuOverTile);
     board.AddHand(demonstration);
@@ -135,7 +141,8 @@ void BuildTargetLesson(SceneObject& root) {
     constexpr Vec3 kRozed{0.17f, kGameTileWH, 0};
     constexpr Vec3 kRock{0.17f, -kGameTileWH, 0};
 
-    const MockBoard board = AddMockBoard(root, "Pick a Target", "Tap an obstacle and your towers shoot it. Tap it again to stop.", kMeadow);
+    const MockBoard board =
+        AddMockBoard(root, "Pick a Target", "Tap an obstacle and your towers shoot it. Tap it again to stop.", kMeadow);
     auto& demonstration = root.Add<Zi2TutorialDialog_DestroyObstacle>();
     const TowerParts blaster = BuildTowerModel(board.Put("Blaster", kTower), TowerType::Blaster, 1);
     demonstration.m_blasterPivot = blaster.head;
@@ -185,8 +192,13 @@ SceneObject& AddLesson(SceneObject& parent, const MenuLesson& lesson) {
 }  // namespace
 
 void BuildTutorialDialogs(SceneObject& parent, GameCommonManager& gcm) {
-    gcm.m_tutorial_howToBuild = AddLesson(parent, {"Build a Tower", "Tap an empty tile, then tap the tower you want.", kMeadow, "UI/biBlaster", Neutral, TowerType::Blaster, 0, 1});
-    gcm.m_tutorial_howToUpgrade = AddLesson(parent, {"Upgrade a Tower", "Tap a tower, then tap the arrow to make it stronger.", kMeadow, "UI/biUpgrade", Secondary, TowerType::Blaster, 1, 2});
-    gcm.m_tutorial_heartBomb = AddLesson(parent, {"Heart Bombs", "Tap a heart bomb, then light it to blast everything nearby.", kGarden, "UI/biActivate", Secondary, TowerType::HeartBomb, 1, 0, Effect::LargePinkPoof});
+    gcm.m_tutorial_howToBuild = AddLesson(parent, {"Build a Tower", "Tap an empty tile, then tap the tower you want.",
+                                                   kMeadow, "UI/biBlaster", Neutral, TowerType::Blaster, 0, 1});
+    gcm.m_tutorial_howToUpgrade =
+        AddLesson(parent, {"Upgrade a Tower", "Tap a tower, then tap the arrow to make it stronger.", kMeadow,
+                           "UI/biUpgrade", Secondary, TowerType::Blaster, 1, 2});
+    gcm.m_tutorial_heartBomb =
+        AddLesson(parent, {"Heart Bombs", "Tap a heart bomb, then light it to blast everything nearby.", kGarden,
+                           "UI/biActivate", Secondary, TowerType::HeartBomb, 1, 0, Effect::LargePinkPoof});
     gcm.m_tutorial_howToTarget = AddLesson(parent, BuildTargetLesson);
 }

@@ -32,10 +32,12 @@ bool IsMarked(const Zi2GameTile& tile) {
 /// The tiles are those of the first six boards of levels/world1.
 std::array<Steps, Tutorials::kLevelIds.size()> Lessons() {
     return {Steps{{{3, 4}, "Tap here to build a Blaster", HasTower}, {{5, 4}, "Now build one more!", HasTower}},
-            Steps{{{4, 3}, "Towers block the way. Build here!", HasTower}, {{4, 5}, "Make their walk even longer", HasTower}},
+            Steps{{{4, 3}, "Towers block the way. Build here!", HasTower},
+                  {{4, 5}, "Make their walk even longer", HasTower}},
             Steps{{{4, 4}, "Tap the Blaster to upgrade it", IsUpgraded}},
             Steps{{{4, 4}, "Tap the rock to target it", IsMarked}},
-            Steps{{{3, 4}, "Beat the clock: target this bush!", IsCleared}, {{5, 4}, "Quick, now the other bush!", IsMarked}},
+            Steps{{{3, 4}, "Beat the clock: target this bush!", IsCleared},
+                  {{5, 4}, "Quick, now the other bush!", IsMarked}},
             Steps{{{4, 4}, "Break the toadstool for more land", IsMarked}}};
 }
 
