@@ -67,7 +67,7 @@ float Defence::DpsAgainst(const Zi2Obstacle& obstacle) const {
     return dps;
 }
 
-bool Defence::Outguns(const Board& board, float margin) const {
+bool Defence::Outguns(const Board& board, float margin, float delay) const {
     const auto stepsLeft = [&](const Zi2Rozed* rozed) {
         return board.theMap.GetGameTile(rozed->parentTile_i, rozed->parentTile_j).distFromDest;
     };
@@ -86,9 +86,12 @@ bool Defence::Outguns(const Board& board, float margin) const {
             if (step == Direction::eInvalid) break;
             at = at.Step(step);
         }
+        const auto tilesMissed =
+            std::min<ptrdiff_t>(std::lround(delay * rozed->speedMultiplier / kSecondsPerTile), std::ssize(way) - 1);
         float damage = 0;
         for (const Post& post : posts) {
-            const auto tiles = std::count_if(way.begin(), way.end() - 1, [&](int id) { return post.covered[id]; });
+            const auto tiles =
+                std::count_if(way.begin() + tilesMissed, way.end() - 1, [&](int id) { return post.covered[id]; });
             damage += post.rating.dps * post.rating.crowdFactor * static_cast<float>(tiles) * kSecondsPerTile /
                       rozed->speedMultiplier;
         }

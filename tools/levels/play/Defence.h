@@ -28,8 +28,9 @@ public:
     float Worth(const std::vector<TileSet>& routes) const;
     /// Damage a second to an obstacle once it is marked.
     float DpsAgainst(const Zi2Obstacle& obstacle) const;
-    /// Whether the towers would stop the roruze now on the board `margin` times over.
-    bool Outguns(const Board& board, float margin) const;
+    /// Whether the towers would stop the roruze now on the board `margin` times over, beginning `delay` seconds
+    /// from now.
+    bool Outguns(const Board& board, float margin, float delay = 0) const;
 
     static bool Reaches(const Post& post, const Zi2Obstacle& obstacle);
 

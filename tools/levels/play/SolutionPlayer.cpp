@@ -17,6 +17,7 @@ constexpr float kMarginForGoal = 1.3f;
 constexpr float kMarginInAHurry = 0.9f;
 constexpr float kMarginToStartMarking = 1.25f;  // times the others, so that the mark does not flicker
 constexpr float kMarginOfDanger = 0.6f;
+constexpr float kReactionTime = 1.2f;  // seconds from seeing trouble until the towers have turned to it
 
 // The importance of reaching the needed obstacle, beside the routes' 1.
 constexpr float kWeightWhenScared = 0.15f;
@@ -161,8 +162,9 @@ const Zi2Obstacle* SolutionPlayer::ObstacleToMark(const Board& board, bool isMar
             margin = survey.wishes.IsUrgent(needed->doodadType) ? kMarginInAHurry : kMarginForGoal;
         }
     }
-    return target && survey.defence.Outguns(board, isMarking ? margin : margin * kMarginToStartMarking) ? target
-                                                                                                        : nullptr;
+    return target && survey.defence.Outguns(board, isMarking ? margin : margin * kMarginToStartMarking, kReactionTime)
+               ? target
+               : nullptr;
 }
 
 bool SolutionPlayer::UsePowers(const Board& board, Hand& hand) const {
