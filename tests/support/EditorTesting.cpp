@@ -36,7 +36,8 @@ void FillIn(Driver& driver, std::string_view field, std::string_view text) {
 void ScrollAndTap(Driver& driver, std::string_view list, std::string_view item) {
     for (int drags = 0; drags < kMostDrags && !CanTap(item); ++drags) {
         const Rect view = VisibleRectOf(*Handle<SceneObject>{FindObject(list)}).value();
-        driver.Drag(view.Center(), view.Center() + Vec2{0, view.Size().y / 4});
+        const float way = drags < kMostDrags / 2 ? 1 : -1;
+        driver.Drag(view.Center(), view.Center() + Vec2{0, way * view.Size().y / 4});
         driver.Wait(1);
     }
     driver.Tap(item);

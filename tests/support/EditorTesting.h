@@ -12,7 +12,7 @@ void TapInEditorPanel(Driver& driver, std::string_view page, std::string_view bu
 void PickEditorTool(Driver& driver, std::string_view tool);
 /// Replaces the text of a field.
 void FillIn(Driver& driver, std::string_view field, std::string_view text);
-/// Drags the list of that name upwards until `item` can be tapped, and taps it.
+/// Drags the list of that name up, and then down, until `item` can be tapped, and taps it.
 void ScrollAndTap(Driver& driver, std::string_view list, std::string_view item);
 /// Picks an option of a dropdown.
 void Choose(Driver& driver, std::string_view dropdown, std::string_view option);
