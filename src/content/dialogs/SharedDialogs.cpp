@@ -14,7 +14,7 @@ void BuildMessageBox(SceneObject& root) {
     SceneObject& panel = WoodPanel(root, "Message", {.ribbon = Secondary, .sortOrder = kMessageOrder});
     box.m_errorTitle = TitleOf(panel);
     box.m_errorMessage = Paragraph(panel, "").Named("Message");
-    ButtonRow(panel, {{"OK", Primary, ShopErrorDialogManager::OnDismissDialog, "tick", "MessageOk"}});
+    ButtonRow(panel, {{"OK", Primary, ShopErrorDialogManager::OnDismissDialog, {}, "MessageOk"}});
 }
 
 void SetLevelPaused(bool paused) {
@@ -36,8 +36,8 @@ SceneObject& AddQuestion(SceneObject& root, YesNoDialog& dialog, Tone ribbon) {
 }
 
 void AddAnswers(SceneObject& panel, YesNoDialog& dialog) {
-    const auto buttons = ButtonRow(panel, {{"No", Secondary, [&dialog] { dialog.OnCancel(); }, "close"},
-                                           {"Yes", Primary, [&dialog] { dialog.OnConfirm(); }, "tick"}});
+    const auto buttons = ButtonRow(panel, {{"No", Secondary, [&dialog] { dialog.OnCancel(); }},
+                                           {"Yes", Primary, [&dialog] { dialog.OnConfirm(); }}});
     // The dialog makes the two sounds itself.
     for (const auto& button : buttons) button->feedback = nullptr;
 }

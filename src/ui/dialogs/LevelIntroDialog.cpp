@@ -120,6 +120,7 @@ void LevelIntroDialog::Fill() const {
     if (IsAnyChallenge() || store.GetNumStarsEarned(CurrentSlot()) < kStarsForMastery)
         SetShown(m_playMasteryModeButton, false);
     ShowWinCriteria();
+    SetShown(m_motto, !IsShown(m_winCriteriaSection));
 }
 
 void LevelIntroDialog::ShowUpgradeAdvice() const {

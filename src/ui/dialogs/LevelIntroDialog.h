@@ -18,7 +18,8 @@ public:
 
     Handle<RectTransform> m_woodBG;
     Handle<Text> m_levelLabel;
-    Handle<SceneObject> m_winCriteriaSection;  // hidden when there are none
+    Handle<SceneObject> m_winCriteriaSection;
+    Handle<SceneObject> m_motto;  // stands in for the criteria when there are none to list
     Handle<SceneObject> m_winCriteriaRoot;
     Handle<Text> m_recommendedTowerUpgradeLevel;
     Handle<Text> m_masteryTowerLevel;

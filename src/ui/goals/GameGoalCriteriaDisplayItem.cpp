@@ -17,11 +17,10 @@ using Change = CriteriaChangedEffectType;
 
 constexpr Tween kHappyPunch{.amount = Vec3{1.4f}, .duration = 1.1f, .name = "HappyPunch"};
 
-std::string CaptionOf(const GameGoalCriteriaV2& criteria) {
+std::string_view CaptionOf(const GameGoalCriteriaV2& criteria) {
     switch (criteria.m_criteriaType) {
         case Kind::destroyDoodads: return "Destroy";
-        case Kind::buildTower:
-            return criteria.m_towerLevel > 1 ? fmt::format("Level {}", criteria.m_towerLevel) : "Build";
+        case Kind::buildTower: return "Build";
         case Kind::surviveWave: return "Survive";
         case Kind::keepCookies: return "Keep";
         case Kind::dontBuildTower: return "Don't\nbuild";
@@ -29,6 +28,20 @@ std::string CaptionOf(const GameGoalCriteriaV2& criteria) {
         case Kind::upgradeTower: return "Upgrade";
         default: return {};
     }
+}
+
+std::string UnitOf(const GameGoalCriteriaV2& criteria) {
+    const bool isOne = criteria.m_targetValue == 1;
+    if (criteria.m_criteriaType == Kind::surviveWave) return isOne ? "wave" : "waves";
+    if (criteria.m_criteriaType == Kind::keepCookies) return isOne ? "cookie" : "cookies";
+    if (criteria.m_criteriaType == Kind::buildTower && criteria.m_towerLevel > 1)
+        return fmt::format("at Lv {}", criteria.m_towerLevel);
+    return {};
+}
+
+void ShowUnlessEmpty(Text& label, std::string_view text) {
+    label.SetText(text);
+    label.Object().SetActive(!text.empty());
 }
 
 SoundClip SoundOf(Change effectType) {
@@ -62,8 +75,10 @@ void GameGoalCriteriaDisplayItem::SetCriteria(int queueIndex, int goalIndex, int
     m_criteria = GoalManager::GetGoal(queueIndex, goalIndex)->m_goalDef.m_criteria.at(criteriaIndex);
     m_shownSeconds.reset();
 
-    m_captionText->SetText(CaptionOf(*m_criteria));
-    m_captionText->Object().SetActive(!m_captionText->text().empty());
+    ShowUnlessEmpty(*m_captionText, CaptionOf(*m_criteria));
+    ShowUnlessEmpty(*m_unitText, UnitOf(*m_criteria));
+    m_goalNumRemainingText->Get<RectTransform>().sizeDelta.x = IsTimer() ? m_timeTextWidth : 0;
+    m_goalNumRemainingText->wrap = IsTimer();
     m_goalNumRemainingText->Object().SetActive(!IsProhibition());
     m_noSmokingIcon->SetActive(IsProhibition());
     m_timerFill->Object().SetActive(IsTimer());

@@ -18,6 +18,8 @@ public:
 
     Handle<Text> m_captionText;
     Handle<Text> m_goalNumRemainingText;
+    Handle<Text> m_unitText;
+    float m_timeTextWidth = 0;  // fixed, so that the row keeps its width while the time runs
     Handle<SceneObject> m_criteriaTypeIconRoot;
     Handle<SceneObject> m_completedGoalCheckmarkIcon;
     Handle<SceneObject> m_failedGoalIcon;

@@ -24,7 +24,7 @@ constexpr std::array kConfettiColors{kBrightGold, kBrightGreen, kBrightBlue, kBr
 
 SceneObject& AddRays(SceneObject& parent) {
     const auto rays = Icon(parent, "rays", kRaysSize).Named("Rays");
-    rays->color = kBrightGold.WithAlpha(0.4f);
+    rays->color = Rgb(0xfff1c4).WithAlpha(0.38f);
     rays.Object().Add<Animator>([&object = rays.Object()](const Animator& animator) {
         object.SetLocalEuler({0, 0, kRaysDegreesPerSecond * animator.Age()});
     });
@@ -36,6 +36,7 @@ SceneObject& AddTwinkles(SceneObject& parent) {
     constexpr std::array<Vec2, 4> kPlaces{{{-235, 75}, {240, 60}, {-115, 95}, {125, 100}}};
     for (const Vec2 place : kPlaces) {
         SceneObject& twinkle = Icon(layer, "sparkle", 52).At(Anchor::Center, place);
+        twinkle.Get<Image>().color = kBrightGold;
         twinkle.Add<Animator>([&twinkle, phase = place.x](const Animator& animator) {
             twinkle.SetLocalScale(std::max(0.f, std::sin(3 * animator.Age() + phase)));
         });
@@ -151,7 +152,7 @@ SceneObject& AddLevelLose(SceneObject& parent) {
 SceneObject& AddChallengeLose(SceneObject& parent, std::string_view name, const IconRef& icon) {
     SceneObject& root = AddHiddenDialog(parent, name);
     auto& dialog = root.Add<NewLoseDialog>();
-    SceneObject& panel = WoodPanel(root, "Challenge Over", {.ribbon = Special, .size = kPanelSize});
+    SceneObject& panel = WoodPanel(root, "Challenge Over", {.ribbon = Special});
     Icon(panel, "trophy", 170);
     const auto card = Card(panel, Axis::Vertical).Wide();
     card->spacing = 4;

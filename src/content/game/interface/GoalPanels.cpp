@@ -17,16 +17,19 @@ constexpr std::string_view kRewardDisplayPath = "Goals/GoalRewardDisplay";
 
 constexpr float kSmallFont = 27;
 constexpr float kCriterionIconSize = 62;
-constexpr float kTextWidth = 96;  // a time wraps at it
+constexpr float kTextWidth = 112;  // a time wraps at it
 constexpr float kRewardSize = 46;
 constexpr float kMarkSize = 38;
 constexpr float kSparkleSeconds = 0.6f;
+constexpr Color kDarkestBrown = Rgb(0x1c0d03);  // pure red must show against it
 constexpr Color kTimerColor = kBrightGreen.WithAlpha(0.8f);
 
 Piece<Text> SmallLabel(SceneObject& parent, std::string_view text) {
     const auto label = Label(parent, text, TextStyle::OutlinedCaption);
     label->fontSize = kSmallFont;
+    label->minFontSize = 0;
     label->lineHeight = 0.98f;
+    label->outlineColor = kDarkestBrown;
     return label;
 }
 
@@ -59,7 +62,7 @@ void BuildCriterionRow(SceneObject& root) {
     row.m_noSmokingIcon = Icon(picture, "no", kMarkSize).At(Anchor::BottomLeft, {-6, -2});
     row.m_completedGoalCheckmarkIcon =
         Icon(picture, "tick", kMarkSize).Named("Done").At(Anchor::BottomRight, {6, -2}).Hidden();
-    row.m_completedGoalCheckmarkIcon->Get<Image>().color = kBrightGreen;
+
     row.m_failedGoalIcon = Icon(picture, "cross", kMarkSize).Named("Failed").At(Anchor::BottomRight, {6, -2}).Hidden();
     row.m_incrementCriteriaEffect = AddSparkle(picture);
 
@@ -68,11 +71,15 @@ void BuildCriterionRow(SceneObject& root) {
     row.m_captionText = SmallLabel(texts, "");
     row.m_captionText->alignment = Anchor::Left;
     row.m_captionText->color = Rgb(0xffe9b8);
-    const auto number = SmallLabel(texts, "").Named("CriterionText").Size(kTextWidth, 0);
+    const auto amount = Row(texts, 6);
+    amount->alignment = Anchor::BottomLeft;
+    const auto number = SmallLabel(amount, "").Named("CriterionText");
+    number.Object().Remove(number.Object().Get<SizeFitter>());
     number->fontSize = 31;
-    number->wrap = true;
     number->alignment = Anchor::Left;
     row.m_goalNumRemainingText = number;
+    row.m_timeTextWidth = kTextWidth;
+    row.m_unitText = SmallLabel(amount, "");
 }
 
 void BuildRewardDisplay(SceneObject& root) {
@@ -82,16 +89,16 @@ void BuildRewardDisplay(SceneObject& root) {
     const auto prize = Row(root, 2);
     display.m_goalRewardTypeDisplayRoot = prize;
     display.m_successCheckmark = Icon(prize, "tick", kRewardSize).Named("GoalDone");
-    display.m_successCheckmark->Get<Image>().color = kBrightGreen;
+
     display.m_failX = Icon(prize, "cross", kRewardSize).Named("GoalFailed");
 }
 
 void BuildPlate(SceneObject& root) {
     auto& plate = root.Add<GoalPlate>();
     LinearLayout& layout = LineUp(root, Axis::Vertical, 4);
-    layout.padding = {12, 10, 6, 10};
+    layout.padding = {14, 14, 10, 14};
     layout.stretchChildren = true;
-    root.Add<Image>(SurfaceSprite(Surface::Plate));
+    root.Add<Image>(SurfaceSprite(Surface::Pill));
 
     plate.m_goalHeader = Label(root, "", TextStyle::OutlinedCaption).Named("GoalHeader");
     plate.m_goalHeader->color = kBrightGold;
@@ -100,7 +107,7 @@ void BuildPlate(SceneObject& root) {
     plate.m_gameGoalCriteriaDisplayItemRoot = rows;
     const auto reward = Row(root);
     reward->padding = Padding::Sides(4, 4);
-    Backing(reward, Surface::Rounded, kWhite.WithAlpha(0.14f));
+    Backing(reward, Surface::Rounded, kBlack.WithAlpha(0.22f));
     plate.m_gameGoalRewardRoot = reward;
     plate.m_criteriaDisplayPrefab = LoadTemplate(kCriterionRowPath);
     plate.m_goalRewardDisplayPrefab = LoadTemplate(kRewardDisplayPath);

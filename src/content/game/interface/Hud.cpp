@@ -11,6 +11,7 @@
 #include "ui/hud/CookieJarHealthDisplay.h"
 #include "ui/hud/CookieJarHealthFloater.h"
 #include "ui/hud/GameMenu.h"
+#include "ui/menus/HideBuildSellUpgradeMenusButton.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr float kTightGap = 8;
 constexpr float kCounterHeight = 72;
 constexpr float kShortCounterWidth = 150;
 constexpr float kButtonBand = kEdge + kButtonSize + kTightGap;
-constexpr float kCounterBand = kEdge + kCounterHeight + 28;  // with the caption of the waves
+constexpr float kCounterBand = kEdge + kCounterHeight + kEdge;
 constexpr Vec2 kPowerTimerRoom{400, 56};
 
 // What the camera's poses leave of the canvas.
@@ -88,7 +89,10 @@ public:
     }
 
     Piece<Button> AddARButton(SceneObject& parent) const {
-        return IconButton(parent, "AR", "ar", Neutral, [&ar = m_game.ar] { ar.EnableAR(true); });
+        return IconButton(parent, "AR", "ar", Neutral, [&ar = m_game.ar] {
+            HideBuildSellUpgradeMenusButton::OnTap();
+            ar.EnableAR(true);
+        });
     }
 
     Piece<CurrencyDisplay> AddUFOButton(SceneObject& parent) const {
@@ -96,8 +100,9 @@ public:
         const auto ufo =
             IconButton(parent, "UFOPowerUp", {}, Special, [&game] { game.ufoPowerUp.OnTapUFOPowerUp(); }).Hidden();
         game.gcm.challengeModeUsePowerUpButtons.*m_side = ufo;
-        Icon(ufo, "UI/biUFO", 76).At(Anchor::Top, {0, 2});
-        const auto price = CurrencyLabel(ufo, "UFOCost", TextStyle::OutlinedCaption).At(Anchor::Bottom, {0, 4});
+        Icon(ufo, "UI/biUFO", 72).At(Anchor::Top, {0, -2});
+        const auto price = CurrencyLabel(ufo, "UFOCost", TextStyle::OutlinedCaption).At(Anchor::Bottom, {0, -4});
+        Backing(price, Surface::Rounded, kOutlineBrown).Fill(Padding::Sides(-5, -1)).Object().SetSiblingIndex(0);
         price.Object().Get<LinearLayout>().spacing = 0;
         price->m_currencyIcon->Get<RectTransform>().SetSize(Vec2{32});
         price->m_currencyAmount->fontSize = 27;
@@ -107,7 +112,7 @@ public:
     Piece<LinearLayout> AddNotices(SceneObject& parent) const {
         const auto notices = Row(parent, kTightGap).Named("Notices");
         m_slots.notices.*m_side = notices;
-        const auto paused = Plate(notices).Named("Paused").Hidden();
+        const auto paused = Tray(notices, Surface::Pill, Axis::Horizontal, {28, 28, 10, 14}).Named("Paused").Hidden();
         Label(paused, "Paused", TextStyle::Outlined)->color = kBrightGold;
         m_game.gcm.pausedTexts.*m_side = paused;
         return notices;
@@ -122,10 +127,14 @@ private:
 
     /// A normal level counts its waves down, and the others up.
     static void AddWaveCaption(SceneObject& counter) {
-        const auto caption = Label(counter, "Wave", TextStyle::OutlinedCaption).At(Anchor::Bottom, {20, -24});
-        caption->fontSize = 27;
-        caption.Object().Add<Animator>([&text = *caption](const Animator&) {
-            text.SetText(Board::Instance().def->levelType == Zi2LevelType::eNormal ? "Waves left" : "Wave");
+        counter.Get<LinearLayout>().spacing = kTightGap;
+        SceneObject& number = counter.Child(counter.ChildCount() - 1);
+        SceneObject& before = Label(counter, "Wave", TextStyle::OutlinedCaption);
+        before.SetSiblingIndex(number.SiblingIndex());
+        SceneObject& after = Label(counter, "left", TextStyle::OutlinedCaption).Hidden();
+        counter.Add<Animator>([&before, &after](const Animator&) {
+            after.SetActive(Board::Instance().def->levelType == Zi2LevelType::eNormal);
+            before.SetActive(!after.IsActive());
         });
     }
 
@@ -159,8 +168,8 @@ CurrencyDisplay& BuildLandscape(SceneObject& layout, const HudPieces& pieces, Go
     pieces.AddFunds(Row(layout, kTightGap).At(Anchor::TopLeft, {kEdge, -kCounterDrop}));
     pieces.AddJarAndWave(Row(layout, kTightGap).At(Anchor::Top, {0, -kCounterDrop}));
     pieces.AddTimeControlsAndMenu(Row(layout, kTightGap).At(Anchor::TopRight, {-kEdge, -kEdge}));
-    pieces.AddNotices(layout).At(Anchor::Top, {0, -kButtonBand});
-    AddPowerTimer(Area(layout, "PowerTimerRoom", kPowerTimerRoom).At(Anchor::Top, {0, -kCounterBand}));
+    pieces.AddNotices(layout).At(Anchor::Top, {0, -kButtonBand - kTightGap / 2});
+    AddPowerTimer(Area(layout, "PowerTimerRoom", kPowerTimerRoom).At(Anchor::Top, {0, kTightGap - kCounterBand}));
 
     SceneObject& left = GoalsBesideBoard(layout, Anchor::TopLeft);
     SceneObject& right = GoalsBesideBoard(layout, Anchor::TopRight);

@@ -1,5 +1,6 @@
 #include "content/game/interface/IntroDialogs.h"
 
+#include "content/art/Icons.h"
 #include "content/game/interface/DialogParts.h"
 #include "content/game/interface/GoalPanels.h"
 #include "content/game/interface/PauseDialogs.h"
@@ -15,7 +16,9 @@ constexpr float kArrowSize = 32;
 constexpr float kArrowOverlap = 14;
 constexpr int kTowersAbreastInPortrait = 4;
 constexpr int kTowersAbreastInLandscape = 7;
-constexpr float kCriteriaScale = 1.3f;
+constexpr Vec2 kPanelMargin{10, 50};  // in landscape the dialog shrinks its panel
+constexpr float kCriteriaScale = 1.45f;
+constexpr float kCriteriaHeight = 122;
 
 void BuildTowerLevelIcon(SceneObject& root) {
     auto& icon = root.Add<TowerLevelIcon>();
@@ -30,22 +33,35 @@ void BuildTowerLevelIcon(SceneObject& root) {
     }
 }
 
+void AddMotto(SceneObject& panel, LevelIntroDialog& dialog) {
+    const auto motto = Row(panel);
+    Icon(motto, PropIconPath(DoodadType::eCookieJar), 130);
+    Paragraph(motto, "Keep the roruze away from your cookies!", TextStyle::Heading, 400);
+    dialog.m_motto = motto;
+}
+
 void AddWinCriteria(SceneObject& panel, LevelIntroDialog& dialog) {
-    const auto section = Column(panel, 6).Wide();
+    const auto section = Column(panel, 4).Wide();
     dialog.m_winCriteriaSection = section;
     Label(section, "To win", TextStyle::Heading);
-    const auto plate = Plate(section).Wide();
-    plate->padding = Padding::Sides(12, 20);
-    const auto slot = Area(plate, "Criteria", {0, 62 * kCriteriaScale}).Wide();
-    const auto rows = Row(slot, 12);
-    rows.Object().Get<SizeFitter>().marginInParent = Vec2{0};
+    const auto slot = Area(section, "Criteria", {0, kCriteriaHeight}).Wide();
+    Backing(slot, Surface::Pill);
+
+    // The rows are those of the goal panels, enlarged as far as they fit.
+    const auto room = Layer(slot, "Enlarged");
+    room->anchorMin.x = 0.5f - 0.5f / kCriteriaScale;
+    room->anchorMax.x = 0.5f + 0.5f / kCriteriaScale;
+    room.Object().SetLocalScale(kCriteriaScale);
+    const auto rows = Row(room, 12);
+    rows.Object().Get<SizeFitter>().marginInParent = Vec2{12, 0};
     dialog.m_winCriteriaRoot = rows;
     dialog.m_criteriaDisplayPrefab = LoadTemplate(kCriterionRowPath);
 }
 
 void AddUpgradeLevels(SceneObject& panel, LevelIntroDialog& dialog) {
-    dialog.m_recommendedTowerUpgradeLevel = Label(panel, "").Named("RecommendedLevel");
-    dialog.m_yourUpgradeLevels = Label(panel, "Your upgrade levels", TextStyle::Caption);
+    const auto texts = Column(panel, 0);
+    dialog.m_recommendedTowerUpgradeLevel = Label(texts, "").Named("RecommendedLevel");
+    dialog.m_yourUpgradeLevels = Label(texts, "Your upgrade levels", TextStyle::Caption);
 
     const auto towers = CellGrid(panel, kTowerCell, kTowersAbreastInLandscape, 8);
     WhenTurned(towers, [&grid = *towers](bool portrait) {
@@ -59,7 +75,7 @@ void AddUpgradeHint(SceneObject& upgradeButton, LevelIntroDialog& dialog) {
     const auto hint = Layer(upgradeButton, "UpgradeHint").Hidden();
     dialog.m_upgradeTutorialStuff = hint;
     const auto bubble = Bubble(hint).At(Anchor::Top);
-    bubble.rect().pivot = {0.6f, 0};
+    bubble.rect().pivot = {0.72f, 0};
     Icon(bubble, "UI/biBlaster", 88);
     Label(bubble, "Upgrade your Toy Blaster\nto level 7 first!");
     Pulse(PointingHand(hint).At(Anchor::Right, {40, -60}), 0.15f);
@@ -70,12 +86,14 @@ SceneObject& AddIntroPanel(SceneObject& root, LevelIntroDialog& dialog, Tone rib
     panel.Get<LinearLayout>().spacing = kGap * 0.7f;
     dialog.m_woodBG = FrameOf(panel).rect();
     dialog.m_levelLabel = TitleOf(panel);
+    AddMotto(panel, dialog);
     AddWinCriteria(panel, dialog);
     return panel;
 }
 
 Piece<LinearLayout> AddButtonsWithQuit(SceneObject& panel, LevelIntroDialog& dialog) {
     const auto buttons = ButtonsBelow(panel);
+    FrameOf(panel).Object().Get<SizeFitter>().marginInParent = kPanelMargin;
     dialog.m_giveUpAndQuitButton = IconButton(buttons, "Quit", "back", Danger, LevelIntroDialog::GiveUpAndQuit);
     return buttons;
 }

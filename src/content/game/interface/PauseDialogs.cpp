@@ -8,6 +8,7 @@
 namespace {
 
 constexpr Vec2 kTwistCell{440, 116};
+constexpr Vec2 kPortraitTwistCell{540, 116};
 constexpr float kTwistIconSize = 88;
 constexpr Vec2 kPanelSize{660, 0};
 
@@ -64,7 +65,10 @@ struct PausePanel {
 
     void AddTwists() const {
         const auto grid = CellGrid(panel, kTwistCell, 2).Named("Twists");
-        WhenTurned(grid, [&layout = *grid](bool portrait) { layout.constraintCount = portrait ? 1 : 2; });
+        WhenTurned(grid, [&layout = *grid](bool portrait) {
+            layout.constraintCount = portrait ? 1 : 2;
+            layout.cellSize = portrait ? kPortraitTwistCell : kTwistCell;
+        });
         dialog.m_twistSubPanel = dialog.m_twistDisplayArea = grid;
     }
 
@@ -141,7 +145,7 @@ SceneObject& AddTwistIntro(SceneObject& parent) {
     IconLabel(intro.panel, "twist", "This level bends the rules");
     intro.AddTwists();
     TextButton(ButtonsBelow(intro.panel),
-               {"OK", Primary, [&dialog = intro.dialog] { dialog.ResumeGame(); }, "tick", "TwistOk"})
+               {"OK", Primary, [&dialog = intro.dialog] { dialog.ResumeGame(); }, {}, "TwistOk"})
         .element()
         .minWidth = 280;
     return intro.dialog.Object();

@@ -15,6 +15,7 @@ constexpr float kPictureSize = 88;
 constexpr Vec2 kPictureOffset{0, 12};
 constexpr float kSignSize = 46;
 constexpr Vec2 kPriceSize{102, 36};
+constexpr Color kPriceBackingColor = Rgb(0x2a1608);
 constexpr float kPriceDrop = 12;
 constexpr float kCurrencySize = 30;
 constexpr Padding kDarkenerReach{-6, -6, -5, -15};
@@ -24,7 +25,7 @@ void AddPrice(SceneObject& parent, TileMenuButton& button) {
     const auto price = Row(parent, 2).Named("Price").Size(0, kPriceSize.y).At(Anchor::Bottom, {0, -kPriceDrop});
     price->padding = {5, 9, 0, 0};
     price.element().minWidth = kPriceSize.x;
-    Backing(price, Surface::Rounded, kOutlineBrown);
+    Backing(price, Surface::Rounded, kPriceBackingColor);
     button.myTextBackingSprite = price;
     button.myCoinSprite = Icon(price, "coin", kCurrencySize);
     button.mySparkSprite = Icon(price, "spark", kCurrencySize).Hidden();

@@ -22,14 +22,15 @@ namespace {
 constexpr Vec2 kPictureSize{540, 400};
 constexpr float kStageHeight = 0.76f;  // board units
 constexpr Vec3 kStageCentre{0, 0, -0.03f};
-constexpr Vec2 kHandAtRest{185, -85};
+constexpr Vec2 kHandAtRest{205, 10};
 constexpr Vec2 kMenuOverTile{0, 135};
 
 struct Turf {
+    const char* name;
     Color light, dark, cliff;
 };
-constexpr Turf kMeadow{Rgb(0x8fd14f), Rgb(0x80c244), Rgb(0xa9744a)};
-constexpr Turf kGarden{Rgb(0xf7bcd0), Rgb(0xefa9c2), Rgb(0x8a4b3c)};
+constexpr Turf kMeadow{"Meadow", Rgb(0x8fd14f), Rgb(0x80c244), Rgb(0xa9744a)};
+constexpr Turf kGarden{"Garden", Rgb(0xf7bcd0), Rgb(0xefa9c2), Rgb(0x8a4b3c)};
 
 /// Three by three tiles on a slab of earth.
 Shape MockIsland(const Turf& turf) {
@@ -75,13 +76,15 @@ MockBoard AddMockBoard(SceneObject& root, std::string_view title, std::string_vi
     stage->height = kStageHeight;
     stage->centre = kStageCentre;
     AddModel(stage->Object(), "Island",
-             SharedMesh(fmt::format("MockIsland{}", turf.light.r), [&turf] { return MockIsland(turf); }));
+             SharedMesh(fmt::format("MockIsland/{}", turf.name), [&turf] { return MockIsland(turf); }));
 
     Paragraph(panel, text, TextStyle::Body, kPictureSize.x);
-    const auto buttonRoom = Area(panel, "Buttons", {kPictureSize.x, kButtonSize});
-    const auto ok = TextButton(
-        buttonRoom,
-        {"OK", Primary, [&dialog = root.Parent()->Get<GenericDialog>()] { dialog.Hide(); }, "tick", "TutorialOk"});
+    FrameOf(panel).rect().anchoredPosition.y = kButtonSize / 2;
+    const auto ok =
+        TextButton(
+            ButtonsBelow(panel),
+            {"OK", Primary, [&dialog = root.Parent()->Get<GenericDialog>()] { dialog.Hide(); }, {}, "TutorialOk"})
+            .Size(280, 0);
     return {picture, *stage, ok};
 }
 
@@ -137,9 +140,9 @@ Zi2TutorialDialog_DestroyObstacle::Laser AddLaser(const MockBoard& board, Vec3 t
 }
 
 void BuildTargetLesson(SceneObject& root) {
-    constexpr Vec3 kTower{-0.125f, 0, 0};
-    constexpr Vec3 kRozed{0.17f, kGameTileWH, 0};
-    constexpr Vec3 kRock{0.17f, -kGameTileWH, 0};
+    constexpr Vec3 kTower{-0.23f, 0, 0};
+    constexpr Vec3 kRozed{0.02f, 0.22f, 0};
+    constexpr Vec3 kRock{0.21f, -0.26f, 0};
 
     const MockBoard board =
         AddMockBoard(root, "Pick a Target", "Tap an obstacle and your towers shoot it. Tap it again to stop.", kMeadow);

@@ -31,8 +31,8 @@ bool IsMarked(const Zi2GameTile& tile) {
 
 /// The tiles are those of the first six boards of levels/world1.
 std::array<Steps, Tutorials::kLevelIds.size()> Lessons() {
-    return {Steps{{{3, 4}, "Tap here to build a Blaster", HasTower}, {{5, 4}, "Now build one more!", HasTower}},
-            Steps{{{4, 3}, "Towers block the way. Build here!", HasTower},
+    return {Steps{{{3, 4}, "Tap the tile to build a Blaster", HasTower}, {{5, 4}, "Now build one more!", HasTower}},
+            Steps{{{4, 3}, "Build a tower to block their way", HasTower},
                   {{4, 5}, "Make their walk even longer", HasTower}},
             Steps{{{4, 4}, "Tap the Blaster to upgrade it", IsUpgraded}},
             Steps{{{4, 4}, "Tap the rock to target it", IsMarked}},
