@@ -3,6 +3,7 @@
 
 #include "board/doodads/SpawnSpot.h"
 #include "board/doodads/Zi2Obstacle.h"
+#include "content/editor/EditorParts.h"
 #include "core/GlobalData.h"
 #include "core/balance/TwistManager.h"
 #include "core/levels/LevelFormats.h"
@@ -78,6 +79,15 @@ TEST(RoadTool, AnEleventhRoadAndAnOverlongOneChangeNothing) {
     for (TileCoords at : Tiles{{kMaxRoadTiles, 0}, {-1, 0}, {5, 5}})
         EXPECT_FALSE(HandlePathModeClick_Open(def, at, false));
     EXPECT_EQ(def, full);
+}
+
+TEST(Editor, EveryToolHasAPictureInEveryWorld) {
+    TestApp app;
+    for (Zi2Tileset tileset : AllOf<Zi2Tileset>()) {
+        for (int mode = 0; mode <= ToInt(EditorMode::eTowerHeartBomb); ++mode) {
+            EXPECT_TRUE(ToolIcon(static_cast<EditorMode>(mode), tileset)) << "tool " << mode;
+        }
+    }
 }
 
 TEST(Editor, TheDoorAndObstacleToolsTakeATowerOutOfTheLevelToo) {
@@ -240,6 +250,17 @@ TEST(Editor, TwistsAndOfferedTowersApplyAtOnceAndAWorldRestarts) {
     level->Tap("World 6");
     EXPECT_EQ(level.def().tileset, Zi2Tileset::eWorld6);
     EXPECT_EQ(level.Coins(), 42);
+}
+
+TEST(Editor, ItsBarLeavesTheBottomRowFreeOnEveryScreen) {
+    for (glm::ivec2 size : {glm::ivec2{1024, 768}, {768, 1024}, {2400, 1080}, {1080, 2400}}) {
+        EditedLevel level{SketchLevel(std::vector<std::string_view>(9, ".........")), size};
+        level.Use("Small 1", {});
+        for (int x = 0; x < 9; ++x) {
+            level->TapTile(x, 0);
+            EXPECT_EQ(level.def().doodadArray(x, 0), DoodadType::eS1) << size.x << " x " << size.y;
+        }
+    }
 }
 
 TEST(Editor, WhatCannotBeSavedOrLoadedIsReportedAndChangesNothing) {

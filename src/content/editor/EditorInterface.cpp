@@ -32,6 +32,8 @@ constexpr PageShape kLandscapePage{{172, 156}, 6, 3};
 constexpr PageShape kPortraitPage{{132, 160}, 4, 5};
 constexpr float kToolIconSize = 92;
 constexpr float kBarWidth = 300;
+constexpr float kBarEdge = 12;
+constexpr float kBoardHalfWidth = 426;  // in landscape
 constexpr float kPhaseButtonHeight = 76;
 
 /// The tool panel: a row of tabs over the page of the chosen one.
@@ -145,7 +147,8 @@ void BuildToolPanel(LevelEditorManager& editor) {
 }
 
 void AddPhaseSelectButtons(SceneObject& bar, LevelEditorManager& editor) {
-    const auto list = ScrollList(bar, "Phase Buttons", Axis::Horizontal, 6).Size(kBarWidth, 0);
+    const auto list = ScrollList(bar, "Phase Buttons", Axis::Horizontal, 6);
+    list.element().preferredWidth = kBarWidth;
     ContentOf(list).Get<LinearLayout>().padding = {6, 6, 6, 14};
     ContentOf(list).Add<PhaseList>().buildItem = [](SceneObject& item, int phaseID) {
         item.Add<LinearLayout>();
@@ -158,8 +161,8 @@ void AddPhaseSelectButtons(SceneObject& bar, LevelEditorManager& editor) {
 }
 
 void AddCurrentToolButton(SceneObject& bar, LevelEditorManager& editor) {
-    const auto button = TextButton(bar, {"", Special, [&editor] { editor.ToggleEditorDialog(); }, "editor", "Editor"})
-                            .Size(kBarWidth, 0);
+    const auto button = TextButton(bar, {"", Special, [&editor] { editor.ToggleEditorDialog(); }, "editor", "Editor"});
+    button.element().preferredWidth = kBarWidth;
     auto& display = button.Object().Add<CurrentToolDisplay>();
     display.icon = button.Object().FindChild("Icon")->Get<Image>();
     display.icon->Get<RectTransform>().SetSize(Vec2{76});
@@ -171,13 +174,9 @@ void AddCurrentToolButton(SceneObject& bar, LevelEditorManager& editor) {
 }
 
 /// For a map that is larger than the screen.
-void AddArrows(SceneObject& canvas, LevelEditorManager& editor) {
+void AddArrows(SceneObject& bar, LevelEditorManager& editor) {
     constexpr float kArrowSize = 72;
-    const auto pad = Row(canvas, 4)
-                         .Named("Arrow Pad")
-                         .At(Anchor::BottomLeft, {16, 228})
-                         .InPortrait(Anchor::Bottom, {0, 124})
-                         .Hidden();
+    const auto pad = Row(bar, 4).Named("Arrow Pad").Hidden();
     const auto add = [&](const char* icon, void (CameraLayout::*move)() const) {
         RoundButton(
             pad, icon, icon, Secondary, [&layout = editor.game.layout, move] { (layout.*move)(); }, kArrowSize);
@@ -189,14 +188,29 @@ void AddArrows(SceneObject& canvas, LevelEditorManager& editor) {
     editor.editorAndDebugUI = pad;
 }
 
+/// Beside the board in landscape and below it in portrait. It shrinks rather than cover a tile.
+Piece<LinearLayout> AddBar(SceneObject& canvas) {
+    const auto room = Layer(canvas, "Bar Room");
+    WhenTurned(room, [&rect = *room](bool portrait) {
+        rect.Stretch({kBarEdge, portrait ? kBarEdge : kBoardHalfWidth, 0, kBarEdge});
+        if (!portrait) rect.anchorMax.x = 0.5f;
+    });
+    const auto bar = Column(room, 4).At(Anchor::BottomLeft).InPortrait(Anchor::Bottom);
+    bar.Object().Get<SizeFitter>().marginInParent = Vec2{0};
+    return bar;
+}
+
 void BuildEditor(SceneObject& root, Zi2GameManager& game) {
     auto& editor = root.Add<LevelEditorManager>(game);
     SceneObject& canvas = SafeCanvas(root, "Editor Bar", kToolOrder);
-    const auto bar = Column(canvas, 4).At(Anchor::BottomLeft, {16, 12}).InPortrait(Anchor::Bottom, {0, 12});
-    WhenTurned(bar, [&layout = *bar](bool portrait) { layout.axis = portrait ? Axis::Horizontal : Axis::Vertical; });
-    AddPhaseSelectButtons(bar, editor);
-    AddCurrentToolButton(bar, editor);
-    AddArrows(canvas, editor);
+    const auto bar = AddBar(canvas);
+    AddArrows(bar, editor);
+    const auto controls = Row(bar, 4);
+    controls->stretchChildren = true;
+    WhenTurned(controls,
+               [&layout = *controls](bool portrait) { layout.axis = portrait ? Axis::Horizontal : Axis::Vertical; });
+    AddPhaseSelectButtons(controls, editor);
+    AddCurrentToolButton(controls, editor);
     BuildToolPanel(editor);
 }
 

@@ -2,9 +2,7 @@
 
 #include "board/TileMap.h"
 #include "content/art/Icons.h"
-#include "content/art/ObstacleArt.h"
 #include "content/art/TerrainArt.h"
-#include "engine/render/CombineMeshes.h"
 #include "engine/render/ModelSprite.h"
 #include "engine/shapes/Shape.h"
 #include "ui/editor/EditorTools.h"
@@ -15,46 +13,34 @@ namespace {
 /// Gold would be lost on the cream of a panel.
 constexpr Color kCurrentColor = Rgb(0xff6a13);
 
-/// A picture of a model that lies as on the board, with the sky towards -z.
-SpritePtr BoardModelIcon(const std::string& path, float lookDown, const std::function<Mesh()>& model) {
-    if (!FindSprite(path)) {
-        ModelSpriteStyle style;
-        style.rotation = Euler({-lookDown, 0, 0}) * Euler({0, 12, 0}) * Euler({90, 0, 0});
-        style.outlineWidth = 0.03f;
-        RegisterSprite(path, [=] { return ModelSprite(path, model, style); });
-    }
+/// Two bends, seen from high above.
+SpritePtr RoadIcon(Zi2Tileset tileset) {
+    const std::string path = "Icons/Roads/" + NameOf(tileset);
+    const auto road = [=] {
+        return Shape{*RoadMesh(tileset, RoadPiece::eNW)} +
+               Shape{*RoadMesh(tileset, RoadPiece::eSE)}.At(0, kGameTileWH, 0);
+    };
+    if (!FindSprite(path))
+        RegisterSprite(path, [=] { return ModelSprite(path, road, {.rotation = Euler({25, 0, -20})}); });
     return FindSprite(path);
 }
 
-Mesh WindingRoad(Zi2Tileset tileset) {
-    return Shape{*RoadMesh(tileset, RoadPiece::eNW)} + Shape{*RoadMesh(tileset, RoadPiece::eSE)}.At(0, kGameTileWH, 0);
-}
-
 }  // namespace
-
-SpritePtr ObstacleIcon(Zi2Tileset tileset, DoodadType type) {
-    const float lookDown = type == DoodadType::eNonBuildableGround ? 60 : 32;
-    return BoardModelIcon(fmt::format("Icons/Obstacles/{}/{}", NameOf(tileset), NameOf(type)), lookDown, [=] {
-        SceneObject root{"Obstacle"};
-        BuildObstacleModel(root, tileset, type);
-        return CombineMeshes(root);
-    });
-}
 
 SpritePtr ToolIcon(EditorMode mode, Zi2Tileset tileset) {
     switch (mode) {
         case EditorMode::ePlayGame: return FindSprite("Icons/hand");
         case EditorMode::eToggleShowTile: return FindSprite("Icons/map");
         case EditorMode::eDoodadPresent: return FindSprite("Icons/gift");
+        case EditorMode::eDoodadNonBuildableGround: return FindSprite("Icons/no_build");
         case EditorMode::eSpawn: return FindSprite(PropIconPath(DoodadType::eSpawnSpot_DefaultDoor));
-        case EditorMode::ePath:
-            return BoardModelIcon("Icons/Roads/" + NameOf(tileset), 65, [=] { return WindingRoad(tileset); });
+        case EditorMode::ePath: return RoadIcon(tileset);
         default: break;
     }
     const EditorTool& tool = ToolOf(mode);
     if (tool.tower != TowerType::None) return FindSprite(TowerIconPath(tool.tower));
     const SpritePtr prop = FindSprite(PropIconPath(tool.doodad));
-    return prop ? prop : ObstacleIcon(tileset, tool.doodad);
+    return prop ? prop : FindSprite(ObstacleIconPath(tileset, tool.doodad));
 }
 
 Piece<Button> PictureButton(SceneObject& parent, const ButtonSpec& spec, float iconSize) {

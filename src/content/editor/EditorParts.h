@@ -20,7 +20,6 @@ class WavesDialog;
 inline constexpr double kLargestAmount = 99'999'999;
 
 SpritePtr ToolIcon(EditorMode mode, Zi2Tileset tileset);
-SpritePtr ObstacleIcon(Zi2Tileset tileset, DoodadType type);
 
 /// A picture over a caption, for a cell of a grid.
 Piece<Button> PictureButton(SceneObject& parent, const ButtonSpec& spec, float iconSize);

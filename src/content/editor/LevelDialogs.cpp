@@ -60,7 +60,7 @@ void AddTilesetButtons(SceneObject& section) {
     const auto grid = CellGrid(Captioned(section, "World (restarts the level)"), {124, 116}, 4, 8);
     for (Zi2Tileset tileset : AllOf<Zi2Tileset>()) {
         const std::string name = fmt::format("World {}", ToInt(tileset) + 1);
-        const auto button = PictureButton(grid, {name, Neutral, {}, ObstacleIcon(tileset, DoodadType::eL1)}, 58);
+        const auto button = PictureButton(grid, {name, Neutral, {}, ObstacleIconPath(tileset, DoodadType::eL1)}, 58);
         auto& choice = Operate(button, &EnvironmentButton::SetGameMode);
         choice.m_environment = tileset;
         choice.m_myButtonHighlightImage = CurrentMark(button);
