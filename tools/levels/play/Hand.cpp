@@ -44,9 +44,7 @@ void Hand::Begin(bool mastery) {
         if (shown != buttons.end()) {
             TapButton(*shown);
         } else if (FindObject("TutorialDialog")) {
-            Rest();  // its button comes once the demonstration has run
-        } else if (Time2::timeScale() == 0) {
-            TapButton("Unpause");
+            m_driver.Step(kFramesPerAction);  // its button comes once the demonstration has run
         } else if (!choosesMastery) {
             return;
         }
@@ -72,7 +70,11 @@ bool Hand::Activate(TileCoords tile) {
 }
 
 void Hand::Rest() {
-    m_driver.Step(kFramesPerAction);
+    if (Time2::timeScale() == 0) {
+        TapButton("Unpause");
+    } else {
+        m_driver.Step(kFramesPerAction);
+    }
 }
 
 bool Hand::UseMenu(TileCoords tile, std::string_view button) {

@@ -13,7 +13,7 @@ class Hand {
 public:
     explicit Hand(Driver& driver) : m_driver(driver) {}
 
-    /// Through the intro, twist and tutorial dialogs, until the game runs.
+    /// Through the intro, twist and tutorial dialogs. The level is left paused, for the opening moves.
     void Begin(bool mastery);
 
     bool Build(TileCoords tile, TowerType tower);
@@ -22,7 +22,7 @@ public:
     bool Activate(TileCoords tile);
     /// Marks an obstacle as the towers' target, or takes the mark off it.
     void ToggleMark(TileCoords tile) { TapTile(tile); }
-    /// For as long as a tap takes.
+    /// Lets the game run for as long as a tap takes.
     void Rest();
 
 private:

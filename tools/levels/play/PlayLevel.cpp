@@ -35,12 +35,16 @@ Plan PlanOf(int slot) {
 void PrepareProfile(int slot, bool mastery) {
     auto& store = PersistentDataManager::instance();
     for (TowerType tower : StaticDataManager::kUpgradableTowers)
-        store.SetTowerUpgradeLevel(WorldOfSlot(slot), tower, PositionOfSlot(slot), false);
+        store.SetTowerUpgradeLevel(WorldOfSlot(slot), tower, RecommendedUpgrades(slot), false);
     store.UnlockLevelSlot(slot, false);
     if (mastery) store.SetNumStarsEarned(slot, kMasteredStars, false, true);
 }
 
 }  // namespace
+
+int RecommendedUpgrades(int slot) {
+    return PositionOfSlot(slot) - 1;
+}
 
 std::string PlayResult::Line() const {
     return fmt::format("{} {} {} {} {:.0f}", slot, kOutcomeNames[static_cast<size_t>(outcome)], stars, jarHP,

@@ -26,6 +26,9 @@ struct PlayResult {
     std::string Line() const;
 };
 
+/// The permanent upgrades that bring a tower to the level that a slot recommends. Towers begin at level 1.
+int RecommendedUpgrades(int slot);
+
 /// Starts a level in a running game and plays it until it is decided or has gone on for far too long.
 PlayResult PlayLevel(Driver& driver, int slot, const PlayOptions& options);
 
