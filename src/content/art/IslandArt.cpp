@@ -1,5 +1,9 @@
 #include "content/art/IslandArt.h"
 
+#include "content/art/ModelKit.h"
+#include "content/art/PropModels.h"
+#include "content/art/RozedModels.h"
+#include "content/art/TowerModels.h"
 #include "content/art/worlds/Landforms.h"
 #include "content/art/worlds/WorldKit.h"
 #include "engine/render/BlobShadow.h"
@@ -73,6 +77,34 @@ void BuildIsland(SceneObject& root, Zi2Tileset tileset, const IslandPlan& plan) 
     }
 }
 
+/// Roruze on their way down the road to the jar, and a tower that has them in its sights.
+void AddRaid(SceneObject& root, Zi2Tileset tileset) {
+    constexpr float kTile = 0.233f;
+    constexpr float kTowardsJar = 112;  // degrees
+    constexpr TowerType kTowers[] = {TowerType::Blaster,    TowerType::Glue,         TowerType::Crossbow,
+                                     TowerType::Flashlight, TowerType::JackOBlaster, TowerType::PunchingGlove,
+                                     TowerType::Boomerang,  TowerType::PotOGold};
+    const auto place = [&root](const char* name, Vec2 tiles, float scale) -> SceneObject& {
+        SceneObject& spot = root.AddChild(name);
+        spot.SetLocalPosition(Vec3(tiles * kTile, 0));
+        spot.SetLocalScale(scale);
+        return spot;
+    };
+    const auto addRozed = [&](RozedType type, Vec2 tiles) {
+        SceneObject& spot = place("Rozed", tiles, 1.35f);
+        BuildRozedShadow(spot, type);
+        SceneObject& turnBase = AddStand(spot).AddChild("TurnBase");
+        turnBase.SetLocalEuler({0, kTowardsJar, 0});
+        BuildRozedModel(turnBase, tileset, type);
+    };
+
+    addRozed(RozedType::eNormal2, {0.62f, -0.2f});
+    addRozed(RozedType::eNormal1, {-0.15f, -0.95f});
+    BuildCookieJarModel(place("Jar", {-0.85f, -2}, 0.95f));
+    const TowerParts tower = BuildTowerModel(place("Tower", {-1.55f, -0.95f}, 1.15f), kTowers[ToInt(tileset)], 2);
+    if (tower.head) tower.head->SetLocalEuler({0, 110, 0});
+}
+
 struct DoorLook {
     Color frame, leaf, glow;
     Shape emblem;
@@ -116,10 +148,11 @@ void BuildWorldIsland(SceneObject& root, Zi2Tileset tileset) {
                  .depth = 4.2f,
                  .ornaments = {{3, {-1.05f, 1.05f}, 1.15f},
                                {4, {1.15f, 0.95f}, 1.05f},
-                               {0, {-1.9f, -0.5f}},
-                               {1, {0.15f, -1.85f}, 0.9f},
-                               {2, {-0.75f, -0.25f}, 0.9f}},
+                               {0, {-2.05f, 0}, 0.9f},
+                               {1, {0.55f, -1.9f}, 0.85f},
+                               {2, {-0.35f, 0.3f}, 0.75f}},
                  .hasRoad = true});
+    AddRaid(root, tileset);
 }
 
 void BuildChallengeIsland(SceneObject& root, Zi2Tileset tileset) {

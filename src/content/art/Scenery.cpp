@@ -24,6 +24,10 @@ Vec2 HalfScreen() {
     return size / std::max(size.x, size.y);
 }
 
+Color SkyAt(const Sky& sky, float height) {
+    return height > 0 ? Lerp(sky.middle, sky.top, height) : Lerp(sky.middle, sky.bottom, -height);
+}
+
 /// Draws copies of a mesh that cross the backdrop for ever. They keep their places in the screen, whatever its shape.
 class Drift final : public Drawable {
 public:
@@ -39,6 +43,8 @@ public:
     float speed = 0;  // at nearness 1, backdrop units a second
     float swell = 0;  // the part of its size by which a copy breathes
     Handle<SceneObject> turningCamera;
+    /// When set, the haze takes its colour from this sky, which may be changing.
+    Handle<Environment> environment;
 
     void Submit(RenderQueue& queue) override {
         const Vec2 half = HalfScreen();
@@ -50,11 +56,15 @@ public:
             const Vec2 scale = copy.scale * breath;
             Mat4 transform(Vec4(scale.x, 0, 0, 0), Vec4(0, scale.y, 0, 0), Vec4(0, 0, scale.y, 0),
                            Vec4(x, copy.place.y * half.y, 9 - 18 * copy.nearness, 1));
-            queue.AddOpaque(mesh, {.transform = transform, .flash = copy.haze}, Object().Layer());
+            queue.AddOpaque(mesh, {.transform = transform, .flash = HazeOf(copy)}, Object().Layer());
         }
     }
 
 private:
+    Color HazeOf(const Copy& copy) const {
+        return environment ? SkyAt(environment->sky.value(), copy.place.y).WithAlpha(copy.haze.a) : copy.haze;
+    }
+
     /// Counts whole turns, so that the sky doesn't jump at 360 degrees.
     float Yaw() {
         if (turningCamera) m_yaw += DeltaAngle(m_yaw, turningCamera->LocalEuler().y);
@@ -70,10 +80,6 @@ Drift& AddDrift(SceneObject& root, MeshPtr mesh, float speed) {
     drift.mesh = std::move(mesh);
     drift.speed = speed;
     return drift;
-}
-
-Color SkyAt(const Sky& sky, float height) {
-    return height > 0 ? Lerp(sky.middle, sky.top, height) : Lerp(sky.middle, sky.bottom, -height);
 }
 
 /// About two units wide, with a flat base.
@@ -277,11 +283,15 @@ void BuildOcean(SceneObject& root) {
 }
 
 SceneObject& BuildMenuSky(SceneObject& root, Zi2Tileset tileset) {
-    root.AddChild("Environment").Add<Environment>().sky = ArtOf(tileset).sky.gradient;
+    auto& environment = root.AddChild("Environment").Add<Environment>();
+    environment.sky = ArtOf(tileset).sky.gradient;
     SceneObject& camera = root.AddChild("SkyCamera");
     camera.Add<Camera>();
     SceneObject& clouds = root.AddChild("Clouds");
     AddSkyLife(clouds, tileset);
-    for (Drift* drift : clouds.FindAll<Drift>()) drift->turningCamera = camera;
+    for (Drift* drift : clouds.FindAll<Drift>()) {
+        drift->turningCamera = camera;
+        drift->environment = environment;
+    }
     return camera;
 }

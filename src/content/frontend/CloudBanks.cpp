@@ -2,6 +2,10 @@
 
 #include "content/art/worlds/WorldKit.h"
 #include "content/kit/Kit.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Curve.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Views.h"
 #include "frontend/scenery/MenuBackgrounds.h"
 
 namespace {
@@ -9,10 +13,11 @@ namespace {
 // In canvas units.
 constexpr Vec2 kTileSize{720, 150};
 constexpr int kTilesAcross = 5;
-constexpr float kSolidDepth = 420;
+constexpr float kPuffHeight = 122;
+constexpr float kSolidDepth = 300;
 constexpr float kFrontDrop = 42;  // of the front row of puffs, below the back row
 constexpr float kSway = 46;
-constexpr float kLandscapeHeight = 105;
+constexpr float kLandscapeHeight = 82;
 constexpr float kPortraitHeight = 245;
 
 constexpr float kQuarterSwaySeconds = 4;
@@ -31,13 +36,29 @@ SpritePtr PuffsSprite() {
     });
 }
 
+/// Clear at the top and solid at the bottom.
+SpritePtr FadeSprite() {
+    return Resources::Cached<SpritePtr>("Menus/CloudShade", [] {
+        return Sprite::FromFormula("cloud shade", 64,
+                                   [](Vec2 point) { return kWhite.WithAlpha(EaseInOut((1 - point.y) / 2)); });
+    });
+}
+
+/// Gives every picture in `piece` the clouds' colour with a share of the sky's, which may be changing.
+void TakeSkyColor(SceneObject& piece, Color cloud, float skyShare) {
+    piece.Add<Animator>([pictures = piece.FindAllInChildren<Image>(), cloud, skyShare](const Animator&) {
+        const Color color = Lerp(cloud, CurrentEnvironment()->sky.value().top, skyShare);
+        for (Image* picture : pictures) picture->color = color;
+    });
+}
+
 /// Its puffs reach up to `top` from the middle of `bank`.
-SceneObject& AddPuffRow(SceneObject& bank, Color color, Vec2 top) {
+SceneObject& AddPuffRow(SceneObject& bank, Vec2 top) {
     constexpr float kOverlap = 4;  // hides the seams
     const auto row = Area(bank, "Puffs", Vec2{0}).At(Anchor::Center, top);
     for (int tile = 0; tile < kTilesAcross; ++tile) {
         const float x = (static_cast<float>(tile) - (kTilesAcross - 1) / 2.f) * (kTileSize.x - kOverlap);
-        AddPiece<Image>(row, "Tile", PuffsSprite(), color).Size(kTileSize.x, kTileSize.y).At(Anchor::Top, {x, 0});
+        AddPiece<Image>(row, "Tile", PuffsSprite()).Size(kTileSize.x, kTileSize.y).At(Anchor::Top, {x, 0});
     }
     return row;
 }
@@ -45,12 +66,15 @@ SceneObject& AddPuffRow(SceneObject& bank, Color color, Vec2 top) {
 /// A point whose clouds reach up to it and fill what is below.
 Piece<RectTransform> AddBank(SceneObject& canvas, const SkyArt& sky) {
     const auto bank = Area(canvas, "CloudBank", Vec2{0});
-    SceneObject& back = AddPuffRow(bank, Lerp(sky.cloud, sky.gradient.top, 0.24f), {kTileSize.x * 0.42f, 0});
-    SceneObject& front = AddPuffRow(bank, sky.cloud, {0, -kFrontDrop});
-    AddPiece<Image>(front, "Solid", nullptr, sky.cloud)
-        .Size(kTileSize.x * kTilesAcross, kSolidDepth)
-        .At(Anchor::Top, {0, 28 - kTileSize.y})
-        ->takesTaps = true;
+    SceneObject& back = AddPuffRow(bank, {kTileSize.x * 0.42f, 0});
+    TakeSkyColor(back, sky.cloud, 0.3f);
+    SceneObject& front = AddPuffRow(bank, {0, -kFrontDrop});
+    const auto solid = AddPiece<Image>(front, "Solid").Size(kTileSize.x * kTilesAcross, kSolidDepth);
+    solid.At(Anchor::Top, {0, -kPuffHeight})->takesTaps = true;
+    TakeSkyColor(front, sky.cloud, 0.04f);
+    const auto shade = AddPiece<Image>(solid, "Shade", FadeSprite()).Fill({.top = -kPuffHeight / 2});
+    shade->preserveAspect = false;
+    TakeSkyColor(shade, sky.cloud, 0.6f);
 
     auto& sway = bank.Object().Add<CloudBackgroundMovement>();
     sway.m_cloudForeground = front;

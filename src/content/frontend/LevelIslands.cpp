@@ -102,10 +102,11 @@ void AddStars(LevelIsland2& island, SceneObject& body) {
     }
     const auto mastery = RoundButton(body, "Mastery", "star_mastery", Special, [&island] {
                              island.OnTappedPlayMasteryMode();
-                         }).At(Anchor::Center, {146, -72});
+                         }).At(Anchor::Center, {152, -84});
+    Label(mastery, "Mastery", TextStyle::OutlinedCaption).At(Anchor::Top, {0, 26})->fontSize = 27;
     island.m_masteryButton = mastery;
     island.m_stars.emplace_back(mastery.Object().FindChild("Icon")->Get<Image>());
-    island.m_hiddenMaterial = {.tint = Rgb(0x6f6a80), .greyscale = true};
+    island.m_hiddenMaterial = {.tint = Rgb(0xb4aec4).WithAlpha(0.9f), .greyscale = true};
 }
 
 void BuildLevelIslandTemplate(SceneObject& root, Zi2Tileset tileset) {

@@ -12,7 +12,7 @@ constexpr float kHeaderHeight = 310;
 constexpr float kLightIntensity = 1.1f;
 
 void AddButtonLayer(LevelSelectManager& manager, SceneObject& layer, bool portrait) {
-    const Vec2 margin = portrait ? Vec2{24, 10} : Vec2{22, -20};
+    const Vec2 margin = portrait ? Vec2{24, 10} : Vec2{22, -28};
     RoundButton(layer, "Back", "back", Secondary, LevelSelectManager::OnBackTapped)
         .At(portrait ? Anchor::BottomLeft : Anchor::TopLeft, margin)
         ->feedback = SoundManager::PlayBackButtonClick;

@@ -14,8 +14,8 @@ constexpr std::string_view kPerkRowPath = "Upgrades/PrestigePerkListItem";
 constexpr std::string_view kEffectPath = "Upgrades/UpgradeEffect";
 
 // A row stands as a card in landscape and lies as a strip in portrait.
-constexpr Vec2 kStandingCard{300, 530};
-constexpr Vec2 kLyingCard{530, 312};
+constexpr Vec2 kStandingCard{300, 540};
+constexpr Vec2 kLyingCard{530, 324};
 constexpr float kButtonWidth = 190;
 
 /// Gives a piece one size in landscape and another in portrait.
@@ -29,12 +29,12 @@ Piece<T> Sized(const Piece<T>& piece, Vec2 landscape, Vec2 upright) {
 
 void AddPicture(UpgradeListItem& item, Color glow) {
     const auto picture = Area(item.Object(), "Picture", {200, 200});
-    picture.At(Anchor::Top, {-34, -70}).InPortrait(Anchor::TopLeft, {6, -48});
+    picture.At(Anchor::Top, {-46, -44}).InPortrait(Anchor::TopLeft, {6, -48});
     Icon(picture, GetStockSprite(StockSprite::SoftDisc), 220)->color = glow;
     item.m_upgradeEffectRoot = Layer(picture, "Effect");
-    item.m_icon = Icon(picture, {}, 180);
+    item.m_icon = Icon(picture, {}, 170);
 
-    const auto level = Tray(picture, Surface::Plate, Axis::Horizontal, {14, 14, 8, 12}).At(Anchor::Center, {124, -34});
+    const auto level = Tray(picture, Surface::Plate, Axis::Horizontal, {14, 14, 8, 12}).At(Anchor::Center, {132, -20});
     item.m_levelLabel = Label(level, "", TextStyle::OutlinedCaption).Named("Level");
     item.m_levelLabel->lineHeight = 1;
 }
@@ -43,7 +43,7 @@ void AddPicture(UpgradeListItem& item, Color glow) {
 SceneObject& AddPurchase(UpgradeListItem& item) {
     const auto purchase = Column(item.Object(), 4).At(Anchor::Bottom, {0, 12}).InPortrait(Anchor::TopRight, {-14, -60});
     item.m_costDisplay = CurrencyPill(purchase, "Price");
-    const auto button = IconButton(purchase, "Buy", "upgrade", Primary, [&item] { item.OnTapUpgrade(); });
+    const auto button = IconButton(purchase, "Buy", "arrow_up", Primary, [&item] { item.OnTapUpgrade(); });
     button.Size(kButtonWidth, 0);
     item.m_noSmokingSign = Icon(button, "no", 96).Named("Unavailable").At(Anchor::Center, {0, 6});
     item.m_upgradeEffect = LoadTemplate(kEffectPath);
@@ -64,17 +64,17 @@ SceneObject& BuildRow(UpgradeListItem& item, Color glow) {
 
 /// The place for a row's bar or description.
 Piece<RectTransform> Details(SceneObject& row) {
-    const auto details = Area(row, "Details", Vec2{0}).At(Anchor::Top, {0, -256}).InPortrait(Anchor::Bottom, {0, 10});
-    return Sized(details, {kStandingCard.x - 24, 80}, {kLyingCard.x - 24, 62});
+    const auto details = Area(row, "Details", Vec2{0}).At(Anchor::Top, {0, -240}).InPortrait(Anchor::Bottom, {0, 10});
+    return Sized(details, {kStandingCard.x - 24, 96}, {kLyingCard.x - 24, 62});
 }
 
 void BuildTowerRow(SceneObject& root) {
     auto& item = root.Add<TowerUpgradeListItem>();
     BuildRow(item, kWhite);
-    item.m_progressBarFill = ProgressBar(Details(root)).Fill(Padding::Sides(10, 14));
+    item.m_progressBarFill = Sized(ProgressBar(Details(root)), {kStandingCard.x - 44, 40}, {kLyingCard.x - 44, 40});
 
-    const auto popup = Area(root, "Limit", Vec2{0}).At(Anchor::Top, {0, -226}).InPortrait(Anchor::Bottom, {0, 6});
-    Backing(Sized(popup, {kStandingCard.x - 12, 112}, {kLyingCard.x - 12, 74}), Surface::Paper);
+    const auto popup = Area(root, "Limit", Vec2{0}).At(Anchor::Top, {0, -232}).InPortrait(Anchor::Bottom, {0, 6});
+    Backing(Sized(popup, {kStandingCard.x - 12, 104}, {kLyingCard.x - 12, 74}), Surface::Paper);
     item.m_upgradeLimitMessagePopup = popup;
     const auto message = Paragraph(popup, "", TextStyle::Caption).Named("LimitMessage").Fill(Padding::Sides(10, 6));
     message->color = kInkRed;

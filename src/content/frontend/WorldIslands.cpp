@@ -8,10 +8,11 @@
 namespace {
 
 constexpr float kUnit = WorldIsland2::kUnit;
-constexpr float kLandscapeDrop = 42;  // clears the title
+constexpr float kLandscapeDrop = 56;  // clears the title
 constexpr Vec2 kGround{0, 118};       // the middle of the main island's ground
 constexpr Vec2 kSideIslandSize{230, 250};
-constexpr float kSideIslandX = 290;
+constexpr Vec2 kMasteryIslandPlace{272, 146};
+constexpr Vec2 kStarIslandOrigin{298, 20};  // the island sets its place from here
 constexpr Vec3 kRestartDoorPlace{0.4f, -0.2f, 0};
 
 using Handler = void (*)(int worldId);
@@ -33,10 +34,10 @@ Piece<LinearLayout> TallyPlate(SceneObject& parent) {
     return plate;
 }
 
-WorldIsland2::Challenge AddChallengeIsland(SceneObject& parent, int worldId, IslandDoor kind, float y) {
+WorldIsland2::Challenge AddChallengeIsland(SceneObject& parent, int worldId, IslandDoor kind, Vec2 place) {
     const bool isMastery = kind == IslandDoor::MasteryChallenge;
-    const auto island = Area(parent, isMastery ? "MasteryChallenge" : "StarChallenge", kSideIslandSize)
-                            .At(Anchor::Center, {kSideIslandX, y});
+    const auto island =
+        Area(parent, isMastery ? "MasteryChallenge" : "StarChallenge", kSideIslandSize).At(Anchor::Center, place);
     MakeTappable(island, For(worldId, isMastery ? WorldSelectManager::OnTapStartMasteryChallengeMode
                                                 : WorldSelectManager::OnTapStartChallengeMode));
 
@@ -104,6 +105,6 @@ void AddWorldIsland(SceneObject& strip, int worldId) {
 
     const auto body = Area(island, "Body", Vec2{0}).At(Anchor::Center, {0, -kLandscapeDrop}).InPortrait(Anchor::Center);
     AddMainIsland(*island, body);
-    island->m_masteryChallenge = AddChallengeIsland(body, worldId, IslandDoor::MasteryChallenge, 150);
-    island->m_starChallenge = AddChallengeIsland(body, worldId, IslandDoor::StarChallenge, 30);
+    island->m_masteryChallenge = AddChallengeIsland(body, worldId, IslandDoor::MasteryChallenge, kMasteryIslandPlace);
+    island->m_starChallenge = AddChallengeIsland(body, worldId, IslandDoor::StarChallenge, kStarIslandOrigin);
 }

@@ -1,9 +1,12 @@
+#include "content/art/Scenery.h"
 #include "content/frontend/FrontEnd.h"
 #include "content/frontend/GameTitle.h"
 #include "content/frontend/MenuKit.h"
 #include "content/frontend/WorldIslands.h"
 #include "core/data/Worlds.h"
 #include "core/screen/SafeZoneX.h"
+#include "engine/animation/Animator.h"
+#include "frontend/worlds/WorldIsland2.h"
 #include "frontend/worlds/WorldSelectManager.h"
 
 namespace {
@@ -12,6 +15,7 @@ namespace {
 constexpr int kPortraitCanvasHeight = 1850;
 constexpr float kHeaderHeight = 385;
 constexpr float kButtonGap = 10;
+constexpr float kSkySharpness = 4;
 
 void AddButtonLayer(SceneObject& layer, bool portrait) {
     const Vec2 margin = portrait ? Vec2{24, 10} : Vec2{22, -20};
@@ -27,12 +31,31 @@ void AddButtonLayer(SceneObject& layer, bool portrait) {
     title.SetLocalScale(portrait ? 1.2f : 0.82f);
 }
 
+/// The sky is that of the island in the middle of the screen, and blends into the next one's on the way there.
+Sky SkyAmongIslands(const SceneObject& strip) {
+    const Vec2 middle = Vec2(platform::ScreenSize()) / 2.f;
+    Sky sky;
+    float totalWeight = 0;
+    for (const WorldIsland2* island : strip.FindAllInChildren<WorldIsland2>()) {
+        const float distance = glm::distance(island->Get<RectTransform>().ScreenRect().Center(), middle);
+        const float weight = 1 / std::pow(distance + 1, kSkySharpness);
+        totalWeight += weight;
+        const float share = weight / totalWeight;
+        const Sky own = LookOf(TilesetOfWorld(island->m_world)).sky;
+        sky = {Lerp(sky.top, own.top, share), Lerp(sky.middle, own.middle, share), Lerp(sky.bottom, own.bottom, share)};
+    }
+    return sky;
+}
+
 void BuildWorldSelect(SceneObject& root) {
     auto& manager = root.Add<WorldSelectManager>();
     const StripScreenParts parts = BuildStripScreen(manager, Zi2Tileset::eWorld1, kHeaderHeight);
     parts.canvas.Get<SafeZoneX>().m_portraitCanvasReferenceHeight = kPortraitCanvasHeight;
 
     for (int worldId = 1; worldId <= WorldCount::numWorlds; ++worldId) AddWorldIsland(parts.strip, worldId);
+    auto& environment = *root.FindInChildren<Environment>();
+    environment.Object().Add<Animator>(
+        [&environment, &strip = parts.strip](const Animator&) { environment.sky = SkyAmongIslands(strip); });
     AddButtonLayer(*manager.m_gameUiPortrait, true);
     AddButtonLayer(*manager.m_gameUiLandscape, false);
 }

@@ -16,7 +16,7 @@ struct Zi2LevelDef;
 class LevelIsland2 final : public Component {
 public:
     /// The strip is laid out in units of this many canvas units.
-    static constexpr float kUnit = 280;
+    static constexpr float kUnit = 310;
     /// Of its square, in canvas units.
     static constexpr float kSide = 400;
 

@@ -224,10 +224,9 @@ T Read(const json& node, std::string_view key) {
     }
 }
 
-/// A text that holds no record at all gives an empty one.
+/// The text "null" gives an empty record.
 template <class Record>
 Record Parse(std::string_view text) {
-    if (text.empty()) return {};
     try {
         const json root = json::parse(text);
         return root.is_null() ? Record{} : Read<Record>(root, "the file");

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "board/tiles/TerrainCube.h"
+#include "core/GlobalData.h"
+#include "core/balance/StaticDataManager.h"
+#include "engine/widgets/Widgets.h"
+#include "frontend/levels/LevelIsland2.h"
+#include "platform/Clock.h"
+#include "progress/PersistentDataManager.h"
+#include "progress/economy/DailyItem.h"
+#include "support/BoardSketch.h"
+#include "support/Menus.h"
+
+namespace {
+
+class LevelSelect : public testing::Test {
+protected:
+    void Open(int slot) {
+        handOff._currentLevelSelectWorldId = WorldOfSlot(slot);
+        handOff._currentLevelSlot = slot;
+        app->LoadScene(kLevelSelectSceneName);
+        app->Step();
+    }
+
+    static LevelIsland2& Island(int number) { return FindShown(fmt::format("Level{}", number))->Get<LevelIsland2>(); }
+
+    /// A character for each star that is shown: * when it is lit.
+    static std::string StarsOf(int number) {
+        std::string stars;
+        for (const Image* star : Island(number).m_stars) {
+            if (star->Object().IsActiveInScene()) stars += star->color == kWhite ? '*' : '-';
+        }
+        return stars;
+    }
+
+    TestApp app{{.firstScene = "", .prepare = UseQuickLevels}};
+    PersistentDataManager& store = PersistentDataManager::instance();
+    GlobalData& handOff = GlobalData::Instance();
+};
+
+TEST_F(LevelSelect, KeepsTheCurrentLevelInViewHoweverTheDeviceIsTurned) {
+    WinLevels(3, 11);
+    Open(312);
+    EXPECT_TRUE(ShowsText("World 3"));
+    for (const glm::ivec2 size : {glm::ivec2{540, 1200}, {1024, 768}, {768, 1024}, {1280, 720}}) {
+        app->Resize(size);
+        const Vec2 middle = FindShown("Level12")->Get<RectTransform>().ScreenRect().Center();
+        EXPECT_LT(glm::distance(middle, Vec2(size) / 2.f), 2) << size.x;
+        EXPECT_FALSE(CanTap("Level1/Island"));
+    }
+    app->Tap("Level12/Island");
+    EXPECT_EQ(TopScene(), kGameSceneName);
+    EXPECT_EQ(handOff._currentLevelID, StaticDataManager::GetLevelIdForSlot(312));
+}
+
+TEST_F(LevelSelect, ALockedLevelHasNoStarsPreviewOrWayIn) {
+    WinLevels(2, 1);
+    Open(202);
+    app->Tap("Level3/Island");
+    EXPECT_EQ(TopScene(), kLevelSelectSceneName);
+    EXPECT_NE(FindShown("Level3/Lock"), nullptr);
+    EXPECT_EQ(StarsOf(3), "");
+    EXPECT_FALSE(CanTap("Level3/Mastery"));
+    EXPECT_EQ(Island(3).m_gameTilesGroup->ChildCount(), 0);
+}
+
+TEST_F(LevelSelect, MasteryIsOfferedFromThreeStarsOnceTheTutorialsAreOver) {
+    WinLevels(1, 5, 2);
+    store.SetNumStarsEarned(104, 3, true, false);
+    Open(104);
+    EXPECT_EQ(StarsOf(4), "***");
+    EXPECT_FALSE(CanTap("Level4/Mastery"));
+
+    store.UnlockLevelSlot(107, true);
+    store.SetNumStarsEarned(105, 4, true, false);
+    Open(104);
+    EXPECT_EQ(StarsOf(3), "**-");
+    EXPECT_EQ(StarsOf(4), "***-");
+    EXPECT_EQ(StarsOf(5), "****");
+    EXPECT_FALSE(CanTap("Level3/Mastery"));
+    app->Tap("Level4/Mastery");
+    EXPECT_TRUE(handOff._isMasteryModeLevel);
+
+    Open(104);
+    app->Tap("Level4/Island");
+    EXPECT_FALSE(handOff._isMasteryModeLevel);
+}
+
+TEST_F(LevelSelect, APreviewIsMadeOnceItsIslandIsSeenAndLiesAsTheBoardDoes) {
+    GlobalData::SetLevelDef(StaticDataManager::GetLevelIdForSlot(101), SketchLevel({"D.~", "..J"}));
+    WinLevels(1, 20);
+    Open(101);
+    EXPECT_EQ(Island(20).m_gameTilesGroup->ChildCount(), 0);
+
+    const SceneObject& tiles = *Island(1).m_gameTilesGroup;
+    ASSERT_EQ(tiles.ChildCount(), 6);
+    const auto tile = [&](int x, int y) -> const Image& { return tiles.Child(x * 2 + y).Get<Image>(); };
+    const auto place = [&](int x, int y) { return tile(x, y).Get<RectTransform>().ScreenRect().Center(); };
+    EXPECT_FALSE(tile(2, 1).IsEnabled());
+    EXPECT_TRUE(tile(2, 0).IsEnabled());
+    EXPECT_LT(tile(0, 0).color.g, tile(0, 1).color.g);
+    EXPECT_GT(place(2, 0).x, place(0, 0).x + 1);
+    EXPECT_GT(place(0, 1).y, place(0, 0).y + 1);
+}
+
+TEST_F(LevelSelect, ThePreviewInCubesPausesWhileItsIslandIsScrolledAway) {
+    Open(102);
+    LevelIsland2& island = Island(2);
+    const auto cubes = [&] { return island.m_gameTilesGroup->FindAllInChildren<TerrainCube>().size(); };
+    auto& view = *FindComponent<ScrollView>();
+    island.StartTask(island.CreateFreshTerrainCubes(102));
+    app->Step(3);
+    view.ScrollTo(Island(20).Object());
+    const std::size_t made = cubes();
+    app->Wait(1);
+    EXPECT_EQ(cubes(), made);
+    EXPECT_LT(made, 18U);
+
+    view.ScrollTo(island.Object());
+    app->Wait(1);
+    EXPECT_EQ(cubes(), 18U);
+}
+
+TEST_F(LevelSelect, TheShopButtonAndItsBadgeFollowProgressAndTheCalendar) {
+    Open(101);
+    EXPECT_FALSE(CanTap("Shop") || CanTap("Upgrades"));
+    store.UnlockLevelSlot(107, true);
+    app->Step();
+    EXPECT_TRUE(CanTap("Shop") && CanTap("Upgrades"));
+    EXPECT_NE(FindShown("DailyBadge"), nullptr);
+
+    DailyItem::Collect(1);
+    app->Step();
+    EXPECT_EQ(FindShown("DailyBadge"), nullptr);
+    platform::AdvanceClock(std::chrono::hours{24});
+    app->Step();
+    EXPECT_NE(FindShown("DailyBadge"), nullptr);
+}
+
+}  // namespace
