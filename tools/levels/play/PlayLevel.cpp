@@ -16,6 +16,7 @@ namespace {
 constexpr double kLongestGame = 900;  // seconds
 constexpr std::array kOutcomeNames{"won", "lost", "undecided"};
 constexpr int kMasteredStars = 3;
+constexpr int kSlotAfterTutorials = LevelSlot(1, 7);  // mastery is offered from its unlocking on
 
 /// Adds up the game time that passes.
 class Stopwatch final : public Component {
@@ -37,7 +38,9 @@ void PrepareProfile(int slot, bool mastery) {
     for (TowerType tower : StaticDataManager::kUpgradableTowers)
         store.SetTowerUpgradeLevel(WorldOfSlot(slot), tower, RecommendedUpgrades(slot), false);
     store.UnlockLevelSlot(slot, false);
-    if (mastery) store.SetNumStarsEarned(slot, kMasteredStars, false, true);
+    if (!mastery) return;
+    store.SetNumStarsEarned(slot, kMasteredStars, false, true);
+    store.UnlockLevelSlot(kSlotAfterTutorials, false);
 }
 
 }  // namespace
