@@ -34,6 +34,7 @@ void WinLevels(int worldId, int count, int stars) {
 
 void UseQuickLevels() {
     Zi2LevelDef def = SketchLevel({"D=======J", "b.bbbbbb."});
+    def.levelType = Zi2LevelType::eEndless;
     AddGoal(def, 0, GameGoalRewardType::WinPlusStarStarStar, {Survive(1)});
     for (int worldId = 1; worldId <= WorldCount::numWorlds; ++worldId) {
         for (const int levelId : StaticDataManager::GetLevelDefIdsForWorld(worldId)) {

@@ -91,17 +91,17 @@ void AddRaid(SceneObject& root, Zi2Tileset tileset) {
         return spot;
     };
     const auto addRozed = [&](RozedType type, Vec2 tiles) {
-        SceneObject& spot = place("Rozed", tiles, 1.35f);
+        SceneObject& spot = place("Rozed", tiles, 1.15f);
         BuildRozedShadow(spot, type);
         SceneObject& turnBase = AddStand(spot).AddChild("TurnBase");
         turnBase.SetLocalEuler({0, kTowardsJar, 0});
         BuildRozedModel(turnBase, tileset, type);
     };
 
-    addRozed(RozedType::eNormal2, {0.62f, -0.2f});
-    addRozed(RozedType::eNormal1, {-0.15f, -0.95f});
-    BuildCookieJarModel(place("Jar", {-0.85f, -2}, 0.95f));
-    const TowerParts tower = BuildTowerModel(place("Tower", {-1.55f, -0.95f}, 1.15f), kTowers[ToInt(tileset)], 2);
+    addRozed(RozedType::eNormal2, {0.72f, -0.05f});
+    addRozed(RozedType::eNormal1, {-0.02f, -0.85f});
+    BuildCookieJarModel(place("Jar", {-0.8f, -2.05f}, 0.78f));
+    const TowerParts tower = BuildTowerModel(place("Tower", {-1.65f, -0.85f}, 1.05f), kTowers[ToInt(tileset)], 2);
     if (tower.head) tower.head->SetLocalEuler({0, 110, 0});
 }
 
@@ -148,9 +148,9 @@ void BuildWorldIsland(SceneObject& root, Zi2Tileset tileset) {
                  .depth = 4.2f,
                  .ornaments = {{3, {-1.05f, 1.05f}, 1.15f},
                                {4, {1.15f, 0.95f}, 1.05f},
-                               {0, {-2.05f, 0}, 0.9f},
+                               {0, {-2.1f, 0.35f}, 0.85f},
                                {1, {0.55f, -1.9f}, 0.85f},
-                               {2, {-0.35f, 0.3f}, 0.75f}},
+                               {2, {-0.6f, 0.1f}, 0.75f}},
                  .hasRoad = true});
     AddRaid(root, tileset);
 }

@@ -16,7 +16,7 @@ constexpr std::string_view kEffectPath = "Upgrades/UpgradeEffect";
 // A row stands as a card in landscape and lies as a strip in portrait.
 constexpr Vec2 kStandingCard{300, 540};
 constexpr Vec2 kLyingCard{530, 324};
-constexpr float kButtonWidth = 190;
+constexpr float kButtonWidth = 204;
 
 /// Gives a piece one size in landscape and another in portrait.
 template <class T>
@@ -41,11 +41,14 @@ void AddPicture(UpgradeListItem& item, Color glow) {
 
 /// Returns the button.
 SceneObject& AddPurchase(UpgradeListItem& item) {
-    const auto purchase = Column(item.Object(), 4).At(Anchor::Bottom, {0, 12}).InPortrait(Anchor::TopRight, {-14, -60});
+    const auto purchase = Column(item.Object(), 4).At(Anchor::Bottom, {0, 12}).InPortrait(Anchor::TopRight, {-16, -58});
     item.m_costDisplay = CurrencyPill(purchase, "Price");
-    const auto button = IconButton(purchase, "Buy", "arrow_up", Primary, [&item] { item.OnTapUpgrade(); });
+    const auto button = BlankButton(purchase, "Buy", Primary, [&item] { item.OnTapUpgrade(); });
     button.Size(kButtonWidth, 0);
-    item.m_noSmokingSign = Icon(button, "no", 96).Named("Unavailable").At(Anchor::Center, {0, 6});
+    const auto cover = AddPiece<Image>(button, "Unavailable", ButtonSprite(Primary, false)).Fill();
+    cover->greyscale = true;
+    Icon(cover, "no", 72).At(Anchor::Center, {0, 7});
+    item.m_noSmokingSign = cover;
     item.m_upgradeEffect = LoadTemplate(kEffectPath);
     item.upgradeSound = ClipOf(Sound::UpgradeBought);
     return button;
@@ -62,6 +65,15 @@ SceneObject& BuildRow(UpgradeListItem& item, Color glow) {
     return AddPurchase(item);
 }
 
+/// Goes under the sign that the button may wear.
+Piece<Text> ButtonCaption(SceneObject& button, std::string_view text) {
+    const auto caption = Label(button, text, TextStyle::Outlined);
+    caption->fontSize = 37;
+    caption->outlineColor = OutlineOn(Primary);
+    caption.Object().SetSiblingIndex(button.ChildCount() - 2);
+    return caption;
+}
+
 /// The place for a row's bar or description.
 Piece<RectTransform> Details(SceneObject& row) {
     const auto details = Area(row, "Details", Vec2{0}).At(Anchor::Top, {0, -240}).InPortrait(Anchor::Bottom, {0, 10});
@@ -70,7 +82,7 @@ Piece<RectTransform> Details(SceneObject& row) {
 
 void BuildTowerRow(SceneObject& root) {
     auto& item = root.Add<TowerUpgradeListItem>();
-    BuildRow(item, kWhite);
+    ButtonCaption(BuildRow(item, kWhite), "Upgrade");
     item.m_progressBarFill = Sized(ProgressBar(Details(root)), {kStandingCard.x - 44, 40}, {kLyingCard.x - 44, 40});
 
     const auto popup = Area(root, "Limit", Vec2{0}).At(Anchor::Top, {0, -232}).InPortrait(Anchor::Bottom, {0, 6});
@@ -85,9 +97,9 @@ void BuildTowerRow(SceneObject& root) {
 void BuildPerkRow(SceneObject& root) {
     auto& item = root.Add<PrestigePerkListItem>();
     SceneObject& button = BuildRow(item, Rgb(0xd8b8ff));
-    item.m_upgradeButtonImage = button.FindChild("Icon")->Get<Image>();
-    item.m_perkUpgradeEffectLabel = Label(button, "", TextStyle::OutlinedCaption).Named("Gain");
-    item.m_noSmokingSign->SetSiblingIndex(button.ChildCount());
+    item.m_upgradeButtonImage = Icon(button, "arrow_up", 52);
+    item.m_upgradeButtonImage->Object().SetSiblingIndex(0);
+    item.m_perkUpgradeEffectLabel = ButtonCaption(button, "").Named("Gain");
     item.m_perkDescription = Paragraph(Details(root), "", TextStyle::Caption).Named("Description").Fill();
     item.m_perkDescription->lineHeight = 0.95f;
 }

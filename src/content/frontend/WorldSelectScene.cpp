@@ -13,6 +13,8 @@ namespace {
 
 /// Wide enough on a phone for an island with its side islands.
 constexpr int kPortraitCanvasHeight = 1850;
+/// Wide enough at 4:3 for the title between the buttons.
+constexpr int kTabletCanvasHeight = 1000;
 constexpr float kHeaderHeight = 385;
 constexpr float kButtonGap = 10;
 constexpr float kSkySharpness = 4;
@@ -50,7 +52,9 @@ Sky SkyAmongIslands(const SceneObject& strip) {
 void BuildWorldSelect(SceneObject& root) {
     auto& manager = root.Add<WorldSelectManager>();
     const StripScreenParts parts = BuildStripScreen(manager, Zi2Tileset::eWorld1, kHeaderHeight);
-    parts.canvas.Get<SafeZoneX>().m_portraitCanvasReferenceHeight = kPortraitCanvasHeight;
+    auto& safeZone = parts.canvas.Get<SafeZoneX>();
+    safeZone.m_portraitCanvasReferenceHeight = kPortraitCanvasHeight;
+    safeZone.m_LandscapeCanvasRefHFat = kTabletCanvasHeight;
 
     for (int worldId = 1; worldId <= WorldCount::numWorlds; ++worldId) AddWorldIsland(parts.strip, worldId);
     auto& environment = *root.FindInChildren<Environment>();

@@ -4,6 +4,13 @@
 #include "core/balance/CurrencyHelper.h"
 #include "engine/widgets/Text.h"
 #include "progress/dialogs/CurrencyDisplay.h"
+#include "progress/dialogs/ShopErrorDialogManager.h"
+
+void ShopDialogManager::ShowTestError() {
+    const int worldId = GlobalData::Instance()._currentLevelSelectWorldId;
+    ShopErrorDialogManager::ShowErrorDialog(fmt::format("Star Challenge Unlocked for\nWorld {}!", worldId),
+                                            "Congratulations!");
+}
 
 void ShopDialogManager::OnEnable() {
     const int worldId = GlobalData::Instance()._currentLevelSelectWorldId;

@@ -13,6 +13,8 @@ public:
     static constexpr std::string_view kSceneName = "ShopDialog";
 
     static void OnDismissUpgradeDialog() { Scenes::Unload(kSceneName); }
+    /// For a developer, to see a message over the shop.
+    static void ShowTestError();
 
     Handle<Text> m_worldHeader;
     Handle<CurrencyDisplay> worldCurrencyDisplay;
