@@ -17,7 +17,7 @@ constexpr std::string_view kRewardDisplayPath = "Goals/GoalRewardDisplay";
 
 constexpr float kSmallFont = 27;
 constexpr float kCriterionIconSize = 62;
-constexpr float kTextWidth = 112;  // a time wraps at it
+constexpr float kTextWidth = 98;  // a time wraps at it
 constexpr float kRewardSize = 46;
 constexpr float kMarkSize = 38;
 constexpr float kSparkleSeconds = 0.6f;

@@ -21,12 +21,11 @@ constexpr float kCounterHeight = 72;
 constexpr float kShortCounterWidth = 150;
 constexpr float kButtonBand = kEdge + kButtonSize + kTightGap;
 constexpr float kCounterBand = kEdge + kCounterHeight + kEdge;
-constexpr Vec2 kPowerTimerRoom{400, 56};
+constexpr Vec2 kPowerTimerRoom{400, 52};
 
 // What the camera's poses leave of the canvas.
 constexpr float kBoardHalfWidthInLandscape = 426;
-constexpr float kBoardTopInPortrait = 880;  // from the bottom of the safe zone
-constexpr float kBoardTopInSquatPortrait = 925;
+constexpr float kBoardTopInPortrait = 920;
 constexpr float kSquatPortrait = 0.6f;  // from this aspect ratio on, buttons don't fit below the board
 
 /// Picks the landscape or the portrait half of a pair.
@@ -200,10 +199,9 @@ struct PortraitParts {
         noticesRect.Place(Anchor::Bottom, {0, squat ? kTightGap : kButtonBand});
         if (isEditor) noticesRect.Place(Anchor::TopLeft, {kButtonBand, -kCounterBand - kEdge});
 
-        const float boardTop = squat ? kBoardTopInSquatPortrait : kBoardTopInPortrait;
         goalRoom.Stretch({kEdge, kEdge, kCounterBand + (areButtonsOnTop ? kButtonSize + kTightGap : 0),
-                          boardTop + kPowerTimerRoom.y});
-        powerTimer.Place(Anchor::Bottom, {0, boardTop});
+                          kBoardTopInPortrait + kPowerTimerRoom.y});
+        powerTimer.Place(Anchor::Bottom, {0, kBoardTopInPortrait});
     }
 };
 

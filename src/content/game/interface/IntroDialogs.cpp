@@ -35,8 +35,8 @@ void BuildTowerLevelIcon(SceneObject& root) {
 
 void AddMotto(SceneObject& panel, LevelIntroDialog& dialog) {
     const auto motto = Row(panel);
-    Icon(motto, PropIconPath(DoodadType::eCookieJar), 130);
-    Paragraph(motto, "Keep the roruze away from your cookies!", TextStyle::Heading, 400);
+    Icon(motto, PropIconPath(DoodadType::eCookieJar), 160);
+    Paragraph(motto, "Keep the roruze away from your cookies!", TextStyle::Heading, 370);
     dialog.m_motto = motto;
 }
 

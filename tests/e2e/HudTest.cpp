@@ -1,0 +1,144 @@
+#include "support/InterfaceTesting.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/Placement.h"
+#include "platform/Screen.h"
+#include "platform/Window.h"
+#include "ui/legacy/GoalQueueDisplay.h"
+
+namespace {
+
+using enum GameGoalRewardType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A whole board, with four panels of four criteria each.
+Zi2LevelDef BusyLevel() {
+    Zi2LevelDef def = SketchLevel({".........", ".1..2..3.", "..b.f.u..", "D.......J", ".p..y..c.", ".........", "..P......", ".........", "........."});
+    def.startingCoins = 99'999;
+    def.startingSparks = 9'999;
+    def.levelType = Zi2LevelType::eEndless;
+    for (int q = 0; q < kNumGoalQueues; ++q) {
+        AddGoal(def, q, q == 0 ? WinPlusStarStarStar : unlockTower, {Survive(100), Build(TowerType::Glue, 12, 3), DontDestroy(DoodadType::eS1), Within(3599)});
+        AddGoal(def, q, star, {Survive(101)});
+    }
+    return def;
+}
+
+TEST(Hud, CountersFollowTheLevelAndAResumedJarShowsItsRealHitPoints) {
+    TestLevel level{"D.J"};
+    level.HoldWaves();
+    level.board().counters.AddToCoins(234);
+    level.board().counters.AddToSparks(-30);
+    level.board().counters.DamageBed(6);
+    for (const bool resumed : {false, true}) {
+        if (resumed) {
+            ASSERT_TRUE(level.QuitAndResume());
+        }
+        level->Step();
+        EXPECT_THAT(TextsOf("CoinsText"), ElementsAre("1,234"));
+        EXPECT_THAT(TextsOf("SparksText"), ElementsAre("70"));
+        EXPECT_THAT(TextsOf("CookiesText"), ElementsAre("4"));
+        EXPECT_THAT(TextsOf("JarLabel"), ElementsAre("4"));
+    }
+}
+
+TEST(Hud, ALevelWithoutAJarOrGoalsShowsNeither) {
+    Zi2LevelDef def = SketchLevel({"..."});
+    def.m_disableDefaultDoor = def.m_disableCookieJar = true;
+    TestLevel level{def};
+    level->Step();
+    for (const std::string_view text : {"CookiesText", "JarLabel", "GoalHeader"}) EXPECT_THAT(TextsOf(text), IsEmpty()) << text;
+}
+
+TEST(Hud, PanelsFollowTheirGoalsInBothLayouts) {
+    Zi2LevelDef def = SketchLevel({"1..1.", "D...J"});
+    AddGoal(def, 0, gold, {Build(TowerType::Blaster, 2), Destroy(DoodadType::eS1)}, 1500);
+    AddGoal(def, 0, WinPlusStar, {Survive(5)});
+    AddGoal(def, 2, star, {DontBuild(TowerType::Blaster), Within(61)});
+    TestLevel level{def};
+    level.HoldWaves();
+    level->Wait(1.5f);
+    EXPECT_THAT(TextsOf("GoalHeader"), ElementsAre("Goal (1/2)", "Goal"));
+    EXPECT_THAT(TextsOf("CriterionText"), ElementsAre("0/2", "1", "59 Sec"));
+    EXPECT_THAT(TextsOf("RewardText"), ElementsAre("1500"));
+
+    UseMenu(level, 1, 1, "BuildBlaster");
+    level->TapTile(0, 1);
+    ASSERT_TRUE(level->WaitUntil([&] { return !level.Tile(0, 1).myObstacle; }, 50));
+    level->Resize({540, 1200});
+    EXPECT_EQ(TextsOf("CriterionText").at(0), "1/2");
+    EXPECT_EQ(TextsOf("CriterionText").size(), 2U) << "a finished count gives way to its check";
+    EXPECT_EQ(CountShown("Done"), 1);
+    EXPECT_EQ(CountShown("Failed"), 1);
+    EXPECT_EQ(CountShown("GoalFailed"), 1);
+
+    UseMenu(level, 2, 1, "BuildBlaster");
+    EXPECT_EQ(CountShown("GoalDone"), 1);
+    level->Wait(5);
+    EXPECT_THAT(TextsOf("GoalHeader"), ElementsAre("Goal (2/2)", "Goal"));
+
+    auto& strip = Scenes::Current().AddChild("Strip").Add<GoalQueueDisplay>();
+    strip.m_goalRewardTypeDisplayRoot = strip.Object();
+    strip.SetQueue(0);
+    const auto icons = strip.Object().FindAllInChildren<GameGoalTypeDisplay>();
+    ASSERT_EQ(icons.size(), 2U);
+    EXPECT_TRUE(icons[0]->m_greenCheckIcon->IsActive() && !icons[0]->m_selectedIcon->IsActive());
+    EXPECT_TRUE(icons[1]->m_selectedIcon->IsActive() && !icons[1]->m_greenCheckIcon->IsActive());
+}
+
+/// Where the corners and the middle of every tile are seen.
+std::vector<Vec2> TilePoints(const Board& board) {
+    std::vector<Vec2> points;
+    for (const Zi2GameTile* tile : board.theMap) {
+        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{0}}) {
+            points.emplace_back(board.view.ActiveCamera().WorldToScreenPoint(tile->Object().TransformPoint({corner * kGameTileWH / 2.f, 0})));
+        }
+    }
+    return points;
+}
+
+TEST(Hud, NothingCoversATileOrLeavesTheScreen) {
+    TestLevel level{BusyLevel(), {.mode = {.isChallengeModeLevel = true}}};
+    level->Tap("Pause");
+    level.board().power.Start(TowerType::Oil, 20);
+    std::vector<glm::ivec2> sizes{{720, 1280}, {800, 1280}, {1280, 800}};
+    sizes.insert(sizes.end(), kScreenShapes.begin(), kScreenShapes.end());
+    for (const glm::ivec2 size : sizes) {
+        level->Resize(size);
+        level->Wait(1);
+        const Rect screen{Vec2{0}, Vec2{size}};
+        const std::vector<Vec2> tiles = TilePoints(level.board());
+        SceneObject& hud = *FindObject("GameUICanvas/SafeZone");
+        WalkWidgets(hud, PlacementOf(hud), [&](SceneObject& object, const Placement& placement) {
+            if (!object.Find<Graphic>()) return true;
+            const Rect area = placement.ScreenRect();
+            const std::string where = fmt::format("{} in {} at {} x {}", object.Name(), object.Parent()->Name(), size.x, size.y);
+            EXPECT_EQ(area.Intersection(screen), area) << where;
+            EXPECT_TRUE(std::none_of(tiles.begin(), tiles.end(), [&](Vec2 point) { return area.Contains(point); })) << where;
+            return true;
+        });
+    }
+}
+
+TEST(Hud, ABusyLevelsInterfaceAddsFewDrawCalls) {
+    TestLevel level{BusyLevel(), {.mode = {.isChallengeModeLevel = true}}};
+    level->Wait(5);
+    level->TapTile(4, 2);
+    level->Wait(0.3f);
+
+    const platform::Window window{platform::WindowMode::Offscreen, platform::ScreenSize()};
+    Renderer renderer;
+    renderer.DrawFrame();
+    const int withInterface = renderer.stats().drawCalls;
+    for (Canvas* canvas : Canvas::Shown()) canvas->SetEnabled(false);
+    renderer.DrawFrame();
+    const int added = withInterface - renderer.stats().drawCalls;
+    RecordProperty("draw_calls", added);
+    EXPECT_GT(added, 0);
+    EXPECT_LE(added, 30);
+}
+
+}  // namespace
