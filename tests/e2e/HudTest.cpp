@@ -1,4 +1,3 @@
-#include "support/InterfaceTesting.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Canvas.h"
@@ -6,6 +5,7 @@
 #include "engine/widgets/Placement.h"
 #include "platform/Screen.h"
 #include "platform/Window.h"
+#include "support/InterfaceTesting.h"
 #include "ui/legacy/GoalQueueDisplay.h"
 
 namespace {
@@ -16,12 +16,14 @@ using testing::IsEmpty;
 
 /// A whole board, with four panels of four criteria each.
 Zi2LevelDef BusyLevel() {
-    Zi2LevelDef def = SketchLevel({".........", ".1..2..3.", "..b.f.u..", "D.......J", ".p..y..c.", ".........", "..P......", ".........", "........."});
+    Zi2LevelDef def = SketchLevel({".........", ".1..2..3.", "..b.f.u..", "D.......J", ".p..y..c.", ".........",
+                                   "..P......", ".........", "........."});
     def.startingCoins = 99'999;
     def.startingSparks = 9'999;
     def.levelType = Zi2LevelType::eEndless;
     for (int q = 0; q < kNumGoalQueues; ++q) {
-        AddGoal(def, q, q == 0 ? WinPlusStarStarStar : unlockTower, {Survive(100), Build(TowerType::Glue, 12, 3), DontDestroy(DoodadType::eS1), Within(3599)});
+        AddGoal(def, q, q == 0 ? WinPlusStarStarStar : unlockTower,
+                {Survive(100), Build(TowerType::Glue, 12, 3), DontDestroy(DoodadType::eS1), Within(3599)});
         AddGoal(def, q, star, {Survive(101)});
     }
     return def;
@@ -50,7 +52,8 @@ TEST(Hud, ALevelWithoutAJarOrGoalsShowsNeither) {
     def.m_disableDefaultDoor = def.m_disableCookieJar = true;
     TestLevel level{def};
     level->Step();
-    for (const std::string_view text : {"CookiesText", "JarLabel", "GoalHeader"}) EXPECT_THAT(TextsOf(text), IsEmpty()) << text;
+    for (const std::string_view text : {"CookiesText", "JarLabel", "GoalHeader"})
+        EXPECT_THAT(TextsOf(text), IsEmpty()) << text;
 }
 
 TEST(Hud, PanelsFollowTheirGoalsInBothLayouts) {
@@ -94,7 +97,8 @@ std::vector<Vec2> TilePoints(const Board& board) {
     std::vector<Vec2> points;
     for (const Zi2GameTile* tile : board.theMap) {
         for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{0}}) {
-            points.emplace_back(board.view.ActiveCamera().WorldToScreenPoint(tile->Object().TransformPoint({corner * kGameTileWH / 2.f, 0})));
+            points.emplace_back(board.view.ActiveCamera().WorldToScreenPoint(
+                tile->Object().TransformPoint({corner * kGameTileWH / 2.f, 0})));
         }
     }
     return points;
@@ -115,9 +119,11 @@ TEST(Hud, NothingCoversATileOrLeavesTheScreen) {
         WalkWidgets(hud, PlacementOf(hud), [&](SceneObject& object, const Placement& placement) {
             if (!object.Find<Graphic>()) return true;
             const Rect area = placement.ScreenRect();
-            const std::string where = fmt::format("{} in {} at {} x {}", object.Name(), object.Parent()->Name(), size.x, size.y);
+            const std::string where =
+                fmt::format("{} in {} at {} x {}", object.Name(), object.Parent()->Name(), size.x, size.y);
             EXPECT_EQ(area.Intersection(screen), area) << where;
-            EXPECT_TRUE(std::none_of(tiles.begin(), tiles.end(), [&](Vec2 point) { return area.Contains(point); })) << where;
+            EXPECT_TRUE(std::none_of(tiles.begin(), tiles.end(), [&](Vec2 point) { return area.Contains(point); }))
+                << where;
             return true;
         });
     }

@@ -1,8 +1,8 @@
-#include "support/InterfaceTesting.h"
 #include "core/GlobalData.h"
 #include "core/balance/StaticDataManager.h"
 #include "core/services/Time2.h"
 #include "platform/Reachability.h"
+#include "support/InterfaceTesting.h"
 
 namespace {
 
@@ -90,11 +90,15 @@ TEST(LevelDialogs, AWinPaysItsLootOnce) {
         CurrencyType currency;
         int perTray;
     };
-    for (const Case& c : {Case{215, WinPlusStarStar, 0, CurrencyType::Amber, 485}, Case{108, WinPlusStar, 0, CurrencyType::Jade, 110},
-                          Case{105, WinPlusStar, 0, CurrencyType::Jade, 0}, Case{105, WinPlusStar, 1, CurrencyType::Jade, 74},
-                          Case{103, WinPlusStar, 1, CurrencyType::Jade, 0}, Case{0, WinPlusStar, 0, CurrencyType::Darkstone, 0}}) {
+    for (const Case& c :
+         {Case{215, WinPlusStarStar, 0, CurrencyType::Amber, 485}, Case{108, WinPlusStar, 0, CurrencyType::Jade, 110},
+          Case{105, WinPlusStar, 0, CurrencyType::Jade, 0}, Case{105, WinPlusStar, 1, CurrencyType::Jade, 74},
+          Case{103, WinPlusStar, 1, CurrencyType::Jade, 0}, Case{0, WinPlusStar, 0, CurrencyType::Darkstone, 0}}) {
         SCOPED_TRACE(c.slot);
-        TestLevel level{QuickWin(c.reward), {.slot = c.slot, .prepare = [&] { Store().SetCurrencyOwned(CurrencyType::PrestigeCountW1, c.restarts, true); }}};
+        TestLevel level{QuickWin(c.reward), {.slot = c.slot, .prepare = [&] {
+                                                 Store().SetCurrencyOwned(CurrencyType::PrestigeCountW1, c.restarts,
+                                                                          true);
+                                             }}};
         const std::int64_t before = Store().GetCurrencyOwned(c.currency);
         Win(level);
         level->Resize({540, 1200});
@@ -110,7 +114,8 @@ TEST(LevelDialogs, AWinPaysItsLootOnce) {
 TEST(LevelDialogs, TheIntroComparesUpgradesAndListsWhatWins) {
     Zi2LevelDef def = SketchLevel({"D.J"});
     def.enabledTowers = {};
-    for (const TowerType kind : {TowerType::Glue, TowerType::Blaster, TowerType::Crossbow, TowerType::UFO}) def.enabledTowers.SetEnabled(kind, true);
+    for (const TowerType kind : {TowerType::Glue, TowerType::Blaster, TowerType::Crossbow, TowerType::UFO})
+        def.enabledTowers.SetEnabled(kind, true);
     AddGoal(def, 0, star, {Survive(4)});
     AddGoal(def, 1, WinPlusStar, {Build(TowerType::Blaster, 2), Survive(9)});
     TestLevel level{def, {.stayAtIntro = true, .prepare = [] {
@@ -239,7 +244,9 @@ TEST(LevelDialogs, AMasteryChallengeEndsAfterItsTwentiethLevel) {
 TEST(LevelDialogs, ARunIsExplainedSavedAndGivenUp) {
     for (const LevelMode mode : {kStarChallenge, kMasteryChallenge}) {
         const bool isStar = mode.isChallengeModeLevel;
-        const auto isInProgress = [&] { return isStar ? Store().ChallengeModeIsInProgress(1) : Store().MasteryChallengeModeIsInProgress(1); };
+        const auto isInProgress = [&] {
+            return isStar ? Store().ChallengeModeIsInProgress(1) : Store().MasteryChallengeModeIsInProgress(1);
+        };
         TestLevel level{QuickWin(), {.mode = mode, .stayAtIntro = true, .prepare = [] {
                                          Store().SetChallengeModeInProgress(1, 0, 0);
                                          Store().SetMasteryChallengeModeInProgress(1, 0, 0);
@@ -270,7 +277,9 @@ TEST(LevelDialogs, ARunIsExplainedSavedAndGivenUp) {
 }
 
 TEST(LevelDialogs, TheUFOIsPaidForOnlyOnAYes) {
-    TestLevel level{QuickWin(), {.mode = kStarChallenge, .prepare = [] { Store().SetCurrencyOwned(CurrencyType::Jade, 5'000'000'000, true); }}};
+    TestLevel level{QuickWin(), {.mode = kStarChallenge, .prepare = [] {
+                                     Store().SetCurrencyOwned(CurrencyType::Jade, 5'000'000'000, true);
+                                 }}};
     level->Tap("UFOPowerUp");
     EXPECT_EQ(Time2::timeScale(), 0);
     EXPECT_THAT(TextsOf("UFOBalanceText"), ElementsAre("5,000,000,000"));
@@ -284,7 +293,8 @@ TEST(LevelDialogs, TheUFOIsPaidForOnlyOnAYes) {
     level->Tap("Yes");
     EXPECT_EQ(Time2::timeScale(), 0);
     EXPECT_TRUE(level.board().power.Runs(TowerType::UFO));
-    EXPECT_EQ(Store().GetCurrencyOwned(CurrencyType::Jade), 5'000'000'000 - Store().GetChallengeModePowerUpCost(1, kStarChallenge));
+    EXPECT_EQ(Store().GetCurrencyOwned(CurrencyType::Jade),
+              5'000'000'000 - Store().GetChallengeModePowerUpCost(1, kStarChallenge));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "support/InterfaceTesting.h"
 #include "board/towers/Battery.h"
 #include "board/towers/TowerBrain.h"
 #include "core/balance/TowerData.h"
 #include "engine/widgets/RectTransform.h"
 #include "platform/Screen.h"
+#include "support/InterfaceTesting.h"
 #include "ui/menus/TileMenuButton.h"
 #include "ui/menus/Zi2BuildButton.h"
 
@@ -65,7 +65,8 @@ TEST(TileMenus, ATapBesideAMenuOnlyClosesIt) {
 TEST(TileMenus, OfferWhatTheLevelAllowsOrHasUnlocked) {
     Zi2LevelDef def = SketchLevel({"p...", "D.~.", "~..J"});
     def.enabledTowers = {};
-    for (const TowerType kind : {UFO, Glue, PunchingGlove, PiggyBank, Blaster}) def.enabledTowers.SetEnabled(kind, true);
+    for (const TowerType kind : {UFO, Glue, PunchingGlove, PiggyBank, Blaster})
+        def.enabledTowers.SetEnabled(kind, true);
     AddGoal(def, 0, GameGoalRewardType::unlockTower, {Build(Glue)}, ToInt(Crossbow));
     TestLevel level{def};
     level.HoldWaves();

@@ -1,5 +1,5 @@
-#include "support/InterfaceTesting.h"
 #include "core/services/Time2.h"
+#include "support/InterfaceTesting.h"
 
 namespace {
 
@@ -20,9 +20,10 @@ TEST(Tutorials, EachShowsOnItsLevelUntilTheWorldIsRestarted) {
         CurrencyType restarted = CurrencyType::PrestigeCountW2;
     };
     constexpr LevelMode kMastery{.isMasteryModeLevel = true};
-    for (const Case& c : {Case{102, "Build a Tower"}, Case{103, "Upgrade a Tower"}, Case{104, "Pick a Target"}, Case{105, ""},
-                          Case{701, "Heart Bombs"}, Case{702, "Heart Bombs", kMastery}, Case{703, ""}, Case{102, "", kMastery},
-                          Case{104, "", {}, CurrencyType::PrestigeCountW1}, Case{701, "", {}, CurrencyType::PrestigeCountW7}}) {
+    for (const Case& c :
+         {Case{102, "Build a Tower"}, Case{103, "Upgrade a Tower"}, Case{104, "Pick a Target"}, Case{105, ""},
+          Case{701, "Heart Bombs"}, Case{702, "Heart Bombs", kMastery}, Case{703, ""}, Case{102, "", kMastery},
+          Case{104, "", {}, CurrencyType::PrestigeCountW1}, Case{701, "", {}, CurrencyType::PrestigeCountW7}}) {
         SCOPED_TRACE(c.slot);
         TestLevel level{OpenField(), {.slot = c.slot, .mode = c.mode, .stayAtIntro = true, .prepare = [&] {
                                           PersistentDataManager::instance().SetCurrencyOwned(c.restarted, 1, true);

@@ -45,7 +45,8 @@ TEST(SharedDialogs, AQuestionIsAnsweredOutsideALevelToo) {
     TestApp app;
     std::vector<bool> answers;
     for (const std::string_view button : {"No", "Yes"}) {
-        GenericConfirmationDialogManager::ShowConfirmationDialog("Sure?", "Really?", [&](bool yes) { answers.push_back(yes); });
+        GenericConfirmationDialogManager::ShowConfirmationDialog("Sure?", "Really?",
+                                                                 [&](bool yes) { answers.push_back(yes); });
         app->Step();
         app->Tap(button);
     }

@@ -12,7 +12,8 @@
 
 using Texts = std::vector<std::string>;
 
-inline constexpr std::array<glm::ivec2, 5> kScreenShapes{{{1280, 720}, {1024, 768}, {2400, 1080}, {540, 1200}, {768, 1024}}};
+inline constexpr std::array<glm::ivec2, 5> kScreenShapes{
+    {{1280, 720}, {1024, 768}, {2400, 1080}, {540, 1200}, {768, 1024}}};
 
 /// What the shown texts of that name say, from the back to the front.
 inline Texts TextsOf(std::string_view objectName) {
