@@ -53,6 +53,15 @@ TEST_F(LevelSelect, KeepsTheCurrentLevelInViewHoweverTheDeviceIsTurned) {
     EXPECT_EQ(handOff._currentLevelID, StaticDataManager::GetLevelIdForSlot(312));
 }
 
+TEST_F(LevelSelect, AnUprightScreenIsScaledByItsShape) {
+    Open(101);
+    for (const auto& [size, height] :
+         {std::pair{glm::ivec2{768, 1024}, 1200}, {{540, 1200}, 1500}, {{915, 1480}, 1350}}) {
+        app->Resize(size);
+        EXPECT_NEAR(FindComponent<CanvasScaler>()->referenceResolution.y, height, 0.5);
+    }
+}
+
 TEST_F(LevelSelect, ALockedLevelHasNoStarsPreviewOrWayIn) {
     WinLevels(2, 1);
     Open(202);

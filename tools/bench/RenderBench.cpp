@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "core/data/Worlds.h"
 #include "engine/Engine.h"
 #include "engine/Prelude.h"
 #include "engine/render/BlobShadow.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/shapes/Shapes.h"
 #include "platform/Window.h"
+#include "support/Menus.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -52,5 +54,21 @@ void DrawLevel(benchmark::State& state) {
 }
 BENCHMARK(DrawLevel)->Arg(107)->Arg(116)->Arg(118)->UseRealTime()->MeasureProcessCPUTime()->Unit(
     benchmark::kMillisecond);
+
+/// The menus of a player who has won everything.
+void DrawMenu(benchmark::State& state, std::string_view scene) {
+    TestApp app;
+    WinLevels(1, kLevelsPerWorld);
+    app->LoadScene(scene);
+    MeasureDrawing(state);
+}
+BENCHMARK_CAPTURE(DrawMenu, WorldSelect, kWorldSelectSceneName)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawMenu, LevelSelect, kLevelSelectSceneName)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

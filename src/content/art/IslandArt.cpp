@@ -122,8 +122,8 @@ DoorLook LookOf(IslandDoor kind) {
                                   0.08f, 0.02f);
     const Shape hourglass = Lathe({{0, -0.17f}, {0.14f, -0.17f}, {0.03f, 0}, {0.14f, 0.17f}, {0, 0.17f}}, 8);
     switch (kind) {
-        case IslandDoor::StarChallenge: return {kCream, Rgb(0x3f8fe0), Rgb(0x9fe8ff), star};
-        case IslandDoor::MasteryChallenge: return {Rgb(0xffdc7a), Rgb(0xd03f58), Rgb(0xffc0e0), crown};
+        case IslandDoor::StarChallenge: return {kCream, Rgb(0x3f8fe0), Rgb(0xffa81e), star};
+        case IslandDoor::MasteryChallenge: return {Rgb(0xffdc7a), Rgb(0xd03f58), Rgb(0xc44cff), crown};
         case IslandDoor::WorldRestart: break;
     }
     return {Rgb(0xc3c6cf), Rgb(0x7b4fd0), Rgb(0xd8b8ff), hourglass};
@@ -200,14 +200,15 @@ IslandDoorParts BuildIslandDoor(SceneObject& root, IslandDoor kind) {
     });
     leaf.SetLocalPosition({-kHalfWidth / 4, -0.008f, 0});
     SceneObject& portal = part("Portal", [&](const DoorLook& look) {
-        return Polygon(opening).Gradient(kWhite, look.glow).Glowing().At(0, 0, 0.04f);
+        const Shape light = Polygon(opening).Gradient(Lerp(look.glow, kWhite, 0.6f), look.glow);
+        return (light + look.emblem.Scaled(1.2f).At(0, 0.65f, -0.05f)).Glowing().At(0, 0, 0.04f);
     });
     portal.SetActive(false);
     return {&leaf, &portal};
 }
 
 SpritePtr PreviewTileSprite(Zi2Tileset tileset) {
-    const Color color = Lerp(ArtOf(tileset).road, kWhite, 0.45f);
+    const Color color = Lerp(ArtOf(tileset).road, Rgb(0xffd494), 0.7f);
     const Color edge = Shade(ArtOf(tileset).road, 0.7f);
     return Sprite::FromFormula(std::string(NameOf(tileset)) + " preview tile", 32, [=](Vec2 point) {
         const float outside = glm::length(glm::max(glm::abs(point) - 0.7f, 0.f)) - 0.3f;

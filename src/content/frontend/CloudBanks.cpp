@@ -18,7 +18,7 @@ constexpr float kSolidDepth = 300;
 constexpr float kFrontDrop = 42;  // of the front row of puffs, below the back row
 constexpr float kSway = 46;
 constexpr float kLandscapeHeight = 82;
-constexpr float kPortraitHeight = 245;
+constexpr float kPortraitHeight = 215;
 
 constexpr float kQuarterSwaySeconds = 4;
 constexpr float kBackRowParallax = 0.4f;
@@ -64,8 +64,8 @@ SceneObject& AddPuffRow(SceneObject& bank, Vec2 top) {
 }
 
 /// A point whose clouds reach up to it and fill what is below.
-Piece<RectTransform> AddBank(SceneObject& canvas, const SkyArt& sky) {
-    const auto bank = Area(canvas, "CloudBank", Vec2{0});
+Piece<RectTransform> AddBank(SceneObject& parent, const SkyArt& sky) {
+    const auto bank = Area(parent, "CloudBank", Vec2{0});
     SceneObject& back = AddPuffRow(bank, {kTileSize.x * 0.42f, 0});
     TakeSkyColor(back, sky.cloud, 0.3f);
     SceneObject& front = AddPuffRow(bank, {0, -kFrontDrop});
@@ -89,11 +89,11 @@ Piece<RectTransform> AddBank(SceneObject& canvas, const SkyArt& sky) {
 
 }  // namespace
 
-void AddCloudBanks(SceneObject& canvas, Zi2Tileset tileset, float headerHeight) {
+void AddCloudBanks(SceneObject& parent, Zi2Tileset tileset, float headerHeight) {
     const SkyArt& sky = ArtOf(tileset).sky;
-    AddBank(canvas, sky).At(Anchor::Bottom, {0, kLandscapeHeight}).InPortrait(Anchor::Bottom, {0, kPortraitHeight});
+    AddBank(parent, sky).At(Anchor::Bottom, {0, kLandscapeHeight}).InPortrait(Anchor::Bottom, {0, kPortraitHeight});
 
-    SceneObject& top = Layer(canvas, "Header");
+    SceneObject& top = Layer(parent, "Header");
     SceneObject& header = AddBank(top, sky).At(Anchor::Top, {0, -headerHeight});
     header.SetLocalScale({1, -1, 1});
     WhenTurned(top, [&header](bool portrait) { header.SetActive(portrait); });

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float kHeaderHeight = 310;
+constexpr float kHeaderHeight = 245;
 constexpr float kLightIntensity = 1.1f;
 
 void AddButtonLayer(LevelSelectManager& manager, SceneObject& layer, bool portrait) {

@@ -44,7 +44,7 @@ StripScreenParts BuildStripScreen(IslandStripScreen& screen, Zi2Tileset tileset,
     view->content = strip.rect();
     screen.m_scrollRect = view;
 
-    AddCloudBanks(canvas, tileset, headerHeight);
+    AddCloudBanks(safeArea, tileset, headerHeight);
     safeArea.SetSiblingIndex(canvas.ChildCount());
     screen.m_gameUiPortrait = Layer(safeArea, "Portrait").Hidden();
     screen.m_gameUiLandscape = Layer(safeArea, "Landscape").Hidden();

@@ -3,6 +3,7 @@
 #include "content/kit/Currency.h"
 #include "content/kit/Kit.h"
 #include "content/sounds/Sounds.h"
+#include "engine/animation/Animator.h"
 #include "progress/economy/PrestigePerkListItem.h"
 #include "progress/economy/TowerUpgradeListItem.h"
 #include "progress/economy/UpgradeDialogManager.h"
@@ -43,6 +44,10 @@ void AddPicture(UpgradeListItem& item, Color glow) {
 SceneObject& AddPurchase(UpgradeListItem& item) {
     const auto purchase = Column(item.Object(), 4).At(Anchor::Bottom, {0, 12}).InPortrait(Anchor::TopRight, {-16, -58});
     item.m_costDisplay = CurrencyPill(purchase, "Price");
+    // A price that is too high turns red, which needs a light outline on the dark pill.
+    purchase.Object().Add<Animator>([&price = *item.m_costDisplay->m_currencyAmount](const Animator&) {
+        price.outlineColor = price.color == kWhite ? kOutlineBrown : kWhite;
+    });
     const auto button = BlankButton(purchase, "Buy", Primary, [&item] { item.OnTapUpgrade(); });
     button.Size(kButtonWidth, 0);
     const auto cover = AddPiece<Image>(button, "Unavailable", ButtonSprite(Primary, false)).Fill();

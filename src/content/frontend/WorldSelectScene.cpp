@@ -15,7 +15,7 @@ namespace {
 constexpr int kPortraitCanvasHeight = 1850;
 /// Wide enough at 4:3 for the title between the buttons.
 constexpr int kTabletCanvasHeight = 1000;
-constexpr float kHeaderHeight = 385;
+constexpr float kHeaderHeight = 325;
 constexpr float kButtonGap = 10;
 constexpr float kSkySharpness = 4;
 
@@ -29,7 +29,7 @@ void AddButtonLayer(SceneObject& layer, bool portrait) {
     SoundButton(tools);
     RoundButton(tools, "Settings", "settings", Secondary, WorldSelectManager::OnOpenSettingsDialog);
 
-    SceneObject& title = GameTitle(layer).At(Anchor::Top, {0, portrait ? 4 : -6});
+    SceneObject& title = GameTitle(layer).At(Anchor::Top, {0, portrait ? -10 : -12});
     title.SetLocalScale(portrait ? 1.2f : 0.82f);
 }
 

@@ -27,7 +27,8 @@ constexpr float kTabletAspect = 0.75f;
 
 constexpr int kPaleWorld = 7;  // washed out by the usual light
 
-Vec2 PortraitResolution() {
+Vec2 ReferenceResolution() {
+    if (!platform::IsPortrait(platform::CurrentOrientation())) return kLandscapeResolution;
     const Vec2 screen = platform::ScreenSize();
     return Lerp(kPhoneResolution, kTabletResolution, InverseLerp(kPhoneAspect, kTabletAspect, screen.x / screen.y));
 }
@@ -65,12 +66,13 @@ void LevelSelectManager::OnCreate() {
 }
 
 void LevelSelectManager::OnUpdate() {
+    // A window can change its shape without being turned.
+    m_uiCanvasScalar->referenceResolution = ReferenceResolution();
     HandleOrientationChange(false);
     UpdateButtonVis();
 }
 
 void LevelSelectManager::LayOut(LinearLayout& strip, bool portrait) {
-    m_uiCanvasScalar->referenceResolution = portrait ? PortraitResolution() : kLandscapeResolution;
     strip.spacing = IslandPitch(portrait) - LevelIsland2::kSide;
     strip.padding = portrait ? kPortraitPadding : kLandscapePadding;
     if (m_testSnap) m_scrollRect->ScrollTo(*m_testSnap);
