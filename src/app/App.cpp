@@ -17,10 +17,13 @@
 #include "platform/Settings.h"
 #include "platform/SoundDevice.h"
 #include "platform/StartupError.h"
+#include "platform/online/Completions.h"
 
 namespace {
 
 constexpr std::string_view kSettingsFileName = "settings.toml";
+/// For the last cloud save. The window has closed by then.
+constexpr std::chrono::seconds kLongestWaitAtExit{2};
 
 platform::Settings FindSettings(const std::filesystem::path& chosenFile) {
     if (!chosenFile.empty()) return platform::ReadSettings(chosenFile);
@@ -51,6 +54,11 @@ App::App(const AppOptions& options) : m_firstScene(options.firstScene.value_or(s
 
 App::~App() {
     SetInBackground(true);
+
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + kLongestWaitAtExit;
+    const auto timeLeft = [&] { return std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()); };
+    while (timeLeft().count() > 0 && platform::AwaitCompletion(timeLeft())) HearOutsideServices();
 }
 
 App::TearDownAtEnd::~TearDownAtEnd() {
@@ -64,10 +72,15 @@ void App::Frame(float seconds) {
 
     platform::BeginInputFrame();
     platform::AdvanceClock(std::chrono::duration<double>(seconds));
+    HearOutsideServices();
     engine::Guarded("the frame", [&] { engine::StepFrame(seconds); });
 
     // Starting counts as gaining the focus, once there is a scene to hear of it.
     if (isFirstFrame && m_focused) Announce(&engine::AppEvents::focusChanged, true);
+}
+
+void App::HearOutsideServices() {
+    engine::Guarded("an outside service's completion", platform::DeliverCompletions);
 }
 
 void App::SetFocused(bool focused) {

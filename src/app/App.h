@@ -28,13 +28,15 @@ class App {
 public:
     /// The first scene opens in the first frame. Throws platform::StartupError.
     explicit App(const AppOptions& options);
-    /// Goes to the background first, which is when a running level is saved.
+    /// Goes to the background first, which is when a running level is saved, and gives web requests a moment to end.
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
     /// Takes in the input posted since the last frame and runs everything but drawing.
     void Frame(float seconds);
+    /// Part of every frame. In the background, where none runs, it keeps a cloud save going.
+    static void HearOutsideServices();
 
     void SetFocused(bool focused);
     /// Leaving for the background also loses the focus, and returning regains it.

@@ -44,6 +44,8 @@ void RunFrameLoop(App& app, platform::Window& window) {
             app.Frame(std::min(elapsed, kLongestFrame).count());
             engine::Guarded("drawing", [&] { renderer.DrawFrame(); });
             window.Present();
+        } else {
+            App::HearOutsideServices();
         }
         const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / platform::TargetFrameRate();
         nextFrame = std::max(nextFrame + period, Clock::now());

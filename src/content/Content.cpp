@@ -10,6 +10,7 @@
 #include "content/frontend/FrontEnd.h"
 #include "content/game/GameScene.h"
 #include "content/game/interface/GameInterface.h"
+#include "content/online/OnlineContent.h"
 #include "content/sounds/Sounds.h"
 
 void RegisterContent() {
@@ -23,6 +24,7 @@ void RegisterContent() {
     RegisterGameScene();
     RegisterGameInterface();
     RegisterFrontEnd();
+    RegisterOnlineContent();
     RegisterModelGallery();
     RegisterWidgetGallery();
     RegisterWorldGallery();

@@ -9,7 +9,10 @@
 #include "engine/Prelude.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/Reachability.h"
 #include "platform/Settings.h"
+#include "platform/online/BackendClient.h"
+#include "platform/online/RemoteFlags.h"
 
 namespace {
 
@@ -38,6 +41,16 @@ LevelFileError Refuse(std::string_view what, std::string_view why) {
     return message;
 }
 
+void FetchRemoteSettings() {
+    using enum RemoteConfig::Origin;
+    if (!platform::BackendClient::HasAddress() || !platform::InternetIsReachable()) return;
+    platform::FetchRemoteFlags(
+        [](const auto& flags) {
+            GlobalData::ApplyRemoteSettings({Remote, flags});
+        },
+        [](const platform::BackendError&) { GlobalData::ApplyRemoteSettings({Default}); });
+}
+
 }  // namespace
 
 GlobalData& GlobalData::Instance() {
@@ -48,6 +61,7 @@ GlobalData& GlobalData::Instance() {
 
 void GlobalData::Init() {
     for (const char* flag : kRemoteFlags) _remoteSettings[flag] = false;
+    FetchRemoteSettings();
     m_zi2levelDefs.resize(kLevelTableSize);
     Zi2CreateDefaultLevelEditorLevel();
 

@@ -96,4 +96,8 @@ void ConnectToDesktop(bool connected) {
     RunState<DeviceState>().connectedToDesktop = connected;
 }
 
+bool IsConnectedToDesktop() {
+    return RunState<DeviceState>().connectedToDesktop;
+}
+
 }  // namespace platform

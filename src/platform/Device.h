@@ -24,5 +24,6 @@ void SetClipboardText(const std::string& text);
 
 /// On while the app has a window. Otherwise links are only recorded and the clipboard is the app's own.
 void ConnectToDesktop(bool connected);
+bool IsConnectedToDesktop();
 
 }  // namespace platform

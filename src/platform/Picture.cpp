@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
+constexpr unsigned kLongestSide = 2000;  // pixels
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
@@ -35,11 +36,40 @@ std::optional<Picture> ToPicture(const Surface& decoded) {
     return picture;
 }
 
+/// The big-endian number of `length` bytes at `offset`, as far as there are any.
+unsigned NumberAt(std::string_view bytes, std::size_t offset, std::size_t length) {
+    unsigned number = 0;
+    for (const unsigned char byte : bytes.substr(std::min(offset, bytes.size()), length)) number = number << 8 | byte;
+    return number;
+}
+
+// A small file can unpack into gigabytes, so its size is taken from its header first.
+
+bool IsModestPng(std::string_view bytes) {
+    constexpr std::size_t kHeaderName = 12, kWidth = 16, kHeight = 20;
+    return bytes.find("IHDR") == kHeaderName &&
+           std::max(NumberAt(bytes, kWidth, 4), NumberAt(bytes, kHeight, 4)) <= kLongestSide;
+}
+
+bool IsModestJpeg(std::string_view bytes) {
+    constexpr unsigned kBaselineFrame = 0xffc0, kProgressiveFrame = 0xffc2, kHuffmanTables = 0xffc4;
+    constexpr unsigned kFirstTableOrNote = 0xffdb, kFillByte = 0xffff;
+    constexpr std::size_t kLength = 2, kHeight = 5, kWidth = 7;
+    for (std::size_t segment = 2;; segment += kLength + NumberAt(bytes, segment + kLength, 2)) {
+        const unsigned marker = NumberAt(bytes, segment, 2);
+        if (marker >= kBaselineFrame && marker <= kProgressiveFrame) {
+            return std::max(NumberAt(bytes, segment + kWidth, 2), NumberAt(bytes, segment + kHeight, 2)) <=
+                   kLongestSide;
+        }
+        if (marker != kHuffmanTables && (marker < kFirstTableOrNote || marker == kFillByte)) return false;
+    }
+}
+
 }  // namespace
 
 std::optional<Picture> DecodePicture(std::string_view bytes) {
     const Stream stream = Open(bytes);
-    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()))) {
+    if (!stream || !(IMG_isPNG(stream.get()) ? IsModestPng(bytes) : IMG_isJPG(stream.get()) && IsModestJpeg(bytes))) {
         return std::nullopt;
     }
     return ToPicture({IMG_Load_RW(stream.get(), 0), SDL_FreeSurface});

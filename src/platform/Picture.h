@@ -14,7 +14,7 @@ struct Picture {
     std::vector<std::uint8_t> rgba;
 };
 
-/// Reads a PNG or JPEG file's bytes. Empty for anything else.
+/// Reads a PNG or JPEG file's bytes. Empty for anything else, and for one with a side of over 2000 pixels.
 std::optional<Picture> DecodePicture(std::string_view bytes);
 /// Draws an SVG document as large as fits the size.
 std::optional<Picture> RasteriseSvg(std::string_view svg, int width, int height);

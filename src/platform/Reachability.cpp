@@ -38,7 +38,8 @@ std::string HostOf(std::string_view url) {
 
 bool InternetIsReachable() {
     if (const std::optional<bool> answer = RunState<ReachabilityState>().fixedAnswer) return *answer;
-    return IsOnThisMachine(CurrentSettings().backendUrl) || NetworkInterfaceIsUp();
+    const Settings& settings = CurrentSettings();
+    return IsOnThisMachine(settings.backendUrl) || IsOnThisMachine(settings.newsServerUrl) || NetworkInterfaceIsUp();
 }
 
 void OverrideReachability(std::optional<bool> reachable) {

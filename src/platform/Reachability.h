@@ -5,7 +5,7 @@
 
 namespace platform {
 
-/// True when a network interface other than loopback is up, or when the back end is on this machine.
+/// True when a network interface other than loopback is up, or when the back end or the news server is on this machine.
 bool InternetIsReachable();
 /// Fixes the answer; empty asks the machine again.
 void OverrideReachability(std::optional<bool> reachable);

@@ -23,6 +23,7 @@ constexpr std::array kEntries{
     Entry{"terms_of_service_url", &Settings::termsOfServiceUrl},
     Entry{"privacy_policy_url", &Settings::privacyPolicyUrl},
     Entry{"backend_url", &Settings::backendUrl},
+    Entry{"backend_title_id", &Settings::backendTitleId},
     Entry{"news_server_url", &Settings::newsServerUrl},
 };
 

@@ -14,6 +14,7 @@ struct Settings {
     std::string privacyPolicyUrl{};
     std::string backendUrl{};
     std::string newsServerUrl{};
+    std::string backendTitleId{};
 };
 
 /// Reads a TOML settings file. Throws StartupError, saying where the file is wrong.

@@ -11,6 +11,7 @@
 #include "core/data/SaveFiles.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/online/LocalNotifications.h"
 #include "progress/files/JsonRecords.h"
 #include "progress/files/ProgressFile.h"
 #include "progress/files/SnapshotFile.h"
@@ -84,6 +85,7 @@ void PersistentDataManager::Load() {
     m_progressWasDamaged = HasAnySavedProgress() && !LoadSaveFile(overallGameProgressFilename, readProgress);
     AddDefaultData();
     LoadSaveFile(currenciesFilename, [this](std::string_view text) { m_currencyData = ReadCurrencies(text); });
+    platform::CancelAllNotifications();
 }
 
 void PersistentDataManager::AddDefaultData() {

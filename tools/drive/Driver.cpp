@@ -12,12 +12,15 @@
 #include "platform/Clock.h"
 #include "platform/InputFeed.h"
 #include "platform/Window.h"
+#include "platform/online/Completions.h"
 
 namespace {
 
 using platform::PointerAction;
 
 constexpr std::uint64_t kDefaultSeed = 1;
+/// While a web request is under way, frames take their time, or no service could answer within a wait.
+constexpr std::chrono::milliseconds kRealTimePerFrame{33};
 constexpr int kDragFrames = 10;
 constexpr int kMostSceneChangesInARow = 20;
 
@@ -50,8 +53,10 @@ Driver::~Driver() = default;
 
 void Driver::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
+        platform::AwaitCompletion(kRealTimePerFrame);
         if (m_app.IsInBackground()) {
             platform::AdvanceClock(std::chrono::duration<double>(kFrameTime));
+            App::HearOutsideServices();
         } else {
             m_app.Frame(kFrameTime);
         }

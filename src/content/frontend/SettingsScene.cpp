@@ -1,5 +1,6 @@
 #include "content/frontend/FrontEnd.h"
 #include "content/frontend/MenuKit.h"
+#include "content/online/OnlineContent.h"
 #include "frontend/settings/SettingsDialogManager.h"
 #include "frontend/settings/SettingsDialogScalarFixer.h"
 
@@ -17,6 +18,7 @@ void BuildSettings(SceneObject& root) {
     Label(sound, "Sound Effects", TextStyle::Heading);
     Spacer(sound);
     SoundButton(sound);
+    AddSocialSignInButton(panel, kWidth);
 
     const auto link = [&panel](const ButtonSpec& spec) { return TextButton(panel, spec).Size(kWidth, 0); };
     dialog.m_supportButton =

@@ -2,6 +2,7 @@
 #include "content/frontend/FrontEnd.h"
 #include "content/frontend/GameTitle.h"
 #include "content/frontend/MenuKit.h"
+#include "content/online/OnlineContent.h"
 #include "core/screen/AndroidAutorotateManager.h"
 #include "frontend/startup/SplashScreen_MainMenuLoader.h"
 #include "frontend/startup/zi2LoadingScreen.h"
@@ -18,6 +19,7 @@ SceneObject& AddSplash(SceneObject& root) {
 
 void BuildStartup(SceneObject& root) {
     root.AddChild("AutorotateManager").Add<AndroidAutorotateManager>();
+    AddOnlineServices(root);
     root.AddChild("MainMenuLoader").Add<SplashScreen_MainMenuLoader>();
     AddSplash(root);
 }

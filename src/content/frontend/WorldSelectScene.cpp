@@ -3,6 +3,8 @@
 #include "content/frontend/GameTitle.h"
 #include "content/frontend/MenuKit.h"
 #include "content/frontend/WorldIslands.h"
+#include "content/online/NewsContent.h"
+#include "content/online/OnlineContent.h"
 #include "core/data/Worlds.h"
 #include "core/screen/SafeZoneX.h"
 #include "engine/animation/Animator.h"
@@ -19,9 +21,11 @@ constexpr float kHeaderHeight = 325;
 constexpr float kButtonGap = 10;
 constexpr float kSkySharpness = 4;
 
-void AddButtonLayer(SceneObject& layer, bool portrait) {
+/// Returns the row of the online services' buttons.
+SceneObject& AddButtonLayer(SceneObject& layer, bool portrait) {
     const Vec2 margin = portrait ? Vec2{24, 10} : Vec2{22, -20};
-    Row(layer, kButtonGap).Named("AccountButtons").At(portrait ? Anchor::BottomLeft : Anchor::TopLeft, margin);
+    const auto services = Row(layer, kButtonGap).Named("AccountButtons");
+    AddOnlineButtons(services.At(portrait ? Anchor::BottomLeft : Anchor::TopLeft, margin));
 
     const auto tools = Row(layer, kButtonGap).Named("Tools");
     tools.At(portrait ? Anchor::BottomRight : Anchor::TopRight, {-margin.x, margin.y});
@@ -31,6 +35,7 @@ void AddButtonLayer(SceneObject& layer, bool portrait) {
 
     SceneObject& title = GameTitle(layer).At(Anchor::Top, {0, portrait ? -10 : -12});
     title.SetLocalScale(portrait ? 1.2f : 0.82f);
+    return services;
 }
 
 /// The sky is that of the island in the middle of the screen, and blends into the next one's on the way there.
@@ -60,8 +65,8 @@ void BuildWorldSelect(SceneObject& root) {
     auto& environment = *root.FindInChildren<Environment>();
     environment.Object().Add<Animator>(
         [&environment, &strip = parts.strip](const Animator&) { environment.sky = SkyAmongIslands(strip); });
-    AddButtonLayer(*manager.m_gameUiPortrait, true);
-    AddButtonLayer(*manager.m_gameUiLandscape, false);
+    AddNewsPanel(parts.canvas, {&AddButtonLayer(*manager.m_gameUiPortrait, true),
+                                &AddButtonLayer(*manager.m_gameUiLandscape, false)});
 }
 
 }  // namespace

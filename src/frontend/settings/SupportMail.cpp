@@ -5,11 +5,11 @@
 #include "core/data/Worlds.h"
 #include "platform/Device.h"
 #include "progress/PersistentDataManager.h"
+#include "progress/online/PlayFabRoruzeLogin.h"
 
 namespace {
 
 constexpr std::string_view kSubject = "Roruze! 2 Support Request";
-constexpr std::string_view kUnknownPlayerId = "XXX-XXX-XXX";
 constexpr std::string_view kEscapedCharacters = " &;:<>=?'/!#%+$,{}|^[]@\"\\`";
 constexpr std::size_t kLinesToWriteOn = 15;
 constexpr std::size_t kLinesBeforeSnapshots = 45;
@@ -17,7 +17,8 @@ constexpr int kLastReportedWorld = 5;
 
 std::string DeviceBlock() {
     return fmt::format(" ({})\n{}\nSupport ID: {}\nGame Version: {}", platform::DeviceModel(),
-                       platform::OperatingSystemName(), kUnknownPlayerId, CurrentBundleVersion::version);
+                       platform::OperatingSystemName(), PlayFabRoruzeLogin::s_playFabId(),
+                       CurrentBundleVersion::version);
 }
 
 std::string SnapshotBlock() {

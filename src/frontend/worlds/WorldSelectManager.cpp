@@ -11,6 +11,7 @@
 #include "progress/economy/ConfirmPrestigeDialogManager.h"
 #include "progress/economy/ShopDialogManager.h"
 #include "progress/economy/UpgradeDialogManager.h"
+#include "progress/online/PlayFabRoruzeLogin.h"
 
 namespace {
 
@@ -76,6 +77,11 @@ void WorldSelectManager::OnCloudDataReceived() {
         island->Object().SetActive(false);
         island->Object().SetActive(true);
     }
+}
+
+void WorldSelectManager::OnStart() {
+    PlayFabRoruzeLogin* login = PlayFabRoruzeLogin::instance();
+    if (login) Subscribe(login->CloudDataReceived, &WorldSelectManager::OnCloudDataReceived);
 }
 
 void WorldSelectManager::OnUpdate() {

@@ -21,6 +21,7 @@ public:
     void OnCloudDataReceived();
 
 private:
+    void OnStart() override;
     void OnUpdate() override;
     void LayOut(LinearLayout& strip, bool portrait) override;
 };

@@ -9,15 +9,12 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/data/Binary.h"
+#include "progress/files/JsonValues.h"
 
 namespace {
 
 using nlohmann::json;
 using nlohmann::ordered_json;
-
-template <class T, class Record>
-concept Is = std::same_as<std::remove_const_t<T>, Record>;
 
 template <class T>
 concept List = requires(T list) {
@@ -177,30 +174,10 @@ ordered_json Write(const T& value) {
     }
 }
 
-void Expect(bool holds, std::string_view key, std::string_view what) {
-    if (!holds) throw FormatError(fmt::format("{} is not {}", key, what));
-}
-
-template <class Integer>
-Integer ReadInteger(const json& node, std::string_view key) {
-    Expect(node.is_number_integer(), key, "an integer");
-    const bool fits = node.is_number_unsigned() ? std::in_range<Integer>(node.get<std::uint64_t>())
-                                                : std::in_range<Integer>(node.get<std::int64_t>());
-    Expect(fits, key, "in range");
-    return node.get<Integer>();
-}
-
-float ReadFloat(const json& node, std::string_view key) {
-    Expect(node.is_number(), key, "a number");
-    const auto value = static_cast<float>(node.get<double>());
-    Expect(std::isfinite(value), key, "in range");
-    return value;
-}
-
 template <class T>
 T Read(const json& node, std::string_view key) {
     if constexpr (std::is_same_v<T, bool>) {
-        Expect(node.is_boolean(), key, "true or false");
+        ExpectJson(node.is_boolean(), key, "true or false");
         return node.get<bool>();
     } else if constexpr (std::is_same_v<T, float>) {
         return ReadFloat(node, key);
@@ -209,12 +186,12 @@ T Read(const json& node, std::string_view key) {
     } else if constexpr (std::is_integral_v<T>) {
         return ReadInteger<T>(node, key);
     } else if constexpr (List<T>) {
-        Expect(node.is_array(), key, "a list");
+        ExpectJson(node.is_array(), key, "a list");
         T list;
         for (const json& entry : node) list.push_back(Read<typename T::value_type>(entry, key));
         return list;
     } else {
-        Expect(node.is_object(), key, "a record");
+        ExpectJson(node.is_object(), key, "a record");
         T record;
         VisitFields(record, [&]<class Member>(const std::string& name, Member& member) {
             const auto found = node.find(name);

@@ -1,0 +1,38 @@
+#include "frontend/worlds/OnlineButtons.h"
+
+#include "platform/online/GameService.h"
+#include "platform/online/SocialSignIn.h"
+#include "progress/online/PlayFabRoruzeLogin.h"
+
+using platform::GameService;
+
+void OnlineButtons::OnShowGameCenter() {
+    if (GameService::IsAuthenticated()) GameService::ShowLeaderboard();
+}
+
+void OnlineButtons::OnEnable() {
+    if (platform::SocialSignIn::instance().IsLoggedIn()) {
+        OnFacebookLoggedIn();
+    } else if (PlayFabRoruzeLogin::IsSignedInWithApple()) {
+        OnAppleLoggedIn();
+    } else {
+        OnAllCloudLoggedOut();
+    }
+
+    PlayFabRoruzeLogin* login = PlayFabRoruzeLogin::instance();
+    if (!login) return;
+    SubscribeWhileEnabled(login->FacebookLoggedInAction, &OnlineButtons::OnFacebookLoggedIn);
+    SubscribeWhileEnabled(login->FacebookLoggedOutAction, &OnlineButtons::OnAllCloudLoggedOut);
+    SubscribeWhileEnabled(login->AppleLoggedInAction, &OnlineButtons::OnAppleLoggedIn);
+    SubscribeWhileEnabled(login->AppleLoggedOutAction, &OnlineButtons::OnAllCloudLoggedOut);
+}
+
+void OnlineButtons::OnUpdate() {
+    if (!m_gameCenterButton->IsActive() && GameService::IsAuthenticated()) m_gameCenterButton->SetActive(true);
+}
+
+void OnlineButtons::ShowOnly(const SceneObject* shown) const {
+    for (SceneObject* button : {m_cloudButton.Get(), m_facebookButton.Get(), m_appleButton.Get()}) {
+        button->SetActive(button == shown);
+    }
+}
