@@ -8,6 +8,16 @@
 using platform::GameService;
 using Scores = std::vector<platform::LeaderboardEntry>;
 
+namespace {
+
+constexpr std::size_t kLongestName = 16;
+
+std::string Shortened(const std::string& name) {
+    return name.size() > kLongestName ? name.substr(0, kLongestName - 2) + "..." : name;
+}
+
+}  // namespace
+
 void LeaderboardDialog::TurnPage(int worlds) {
     m_worldId = (m_worldId - 1 + worlds + WorldCount::numWorlds) % WorldCount::numWorlds + 1;
     m_worldName->SetText(fmt::format("World {}", m_worldId));
@@ -31,7 +41,7 @@ void LeaderboardDialog::ShowScores(const Scores& scores, std::string_view whenNo
         row.object->SetActive(rank < scores.size());
         if (rank >= scores.size()) continue;
         row.ownMark->SetActive(scores[rank].playerName == GameService::UserName());
-        row.name->SetText(scores[rank].playerName);
+        row.name->SetText(Shortened(scores[rank].playerName));
         row.score->SetText(std::to_string(scores[rank].score));
     }
 }
