@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "content/Content.h"
+#include "content/dialogs/ExceptionLog.h"
 #include "engine/Engine.h"
 #include "engine/Guard.h"
 #include "engine/scene/Scenes.h"
@@ -46,6 +47,7 @@ App::App(const AppOptions& options) : m_firstScene(options.firstScene.value_or(s
     platform::SeedRandom(options.seed ? *options.seed : std::random_device{}());
 
     RegisterContent();
+    StartExceptionLog();
     if (options.prepare) options.prepare();
     if (options.firstScene && !m_firstScene.empty() && !engine::Scenes::Exists(m_firstScene)) {
         throw platform::StartupError(fmt::format("there is no scene named {}", m_firstScene));

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FrameLoop.h"
+#include "content/Content.h"
 #include "platform/Log.h"
 #include "platform/SoundDevice.h"
 
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
     AddAppOptions(commandLine, options);
     commandLine.add_flag("--fullscreen", fullscreen, "Fill the screen");
 #ifdef RORUZE_DEVELOPER_SCENES
-    commandLine.add_option("--scene", options.firstScene, "Open this scene first")->type_name("NAME");
+    options.prepare = RegisterDeveloperScenes;
+    commandLine.add_option("--scene", options.firstScene, "Open this scene first, such as DeveloperMenu")->type_name("NAME");
 #endif
     if (const std::optional<int> status = ParseCommandLine(commandLine, argc, argv)) return *status;
 

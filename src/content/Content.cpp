@@ -3,9 +3,6 @@
 #include "content/art/Icons.h"
 #include "content/board/CombatTemplates.h"
 #include "content/board/GroundTemplates.h"
-#include "content/developer/ModelGallery.h"
-#include "content/developer/WidgetGallery.h"
-#include "content/developer/WorldGallery.h"
 #include "content/dialogs/SharedDialogs.h"
 #include "content/frontend/FrontEnd.h"
 #include "content/game/GameScene.h"
@@ -25,7 +22,4 @@ void RegisterContent() {
     RegisterGameInterface();
     RegisterFrontEnd();
     RegisterOnlineContent();
-    RegisterModelGallery();
-    RegisterWidgetGallery();
-    RegisterWorldGallery();
 }

@@ -4,7 +4,7 @@
 #include "core/balance/StaticDataManager.h"
 #include "engine/scene/Scenes.h"
 
-void StartLevel(int levelSlot, LevelMode mode) {
+void HandOverLevel(int levelSlot, LevelMode mode) {
     GlobalData& handOff = GlobalData::Instance();
     handOff._currentLevelSlot = levelSlot;
     handOff._currentLevelID = StaticDataManager::GetLevelIdForSlot(levelSlot);
@@ -13,5 +13,9 @@ void StartLevel(int levelSlot, LevelMode mode) {
     handOff._isChallengeModeLevel = mode.isChallengeModeLevel;
     handOff._isMasteryChallengeModeLevel = mode.isMasteryChallengeModeLevel;
     handOff._isMasteryModeLevel = mode.isMasteryModeLevel;
+}
+
+void StartLevel(int levelSlot, LevelMode mode) {
+    HandOverLevel(levelSlot, mode);
     engine::Scenes::Load(kGameSceneName);
 }

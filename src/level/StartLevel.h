@@ -2,5 +2,7 @@
 
 #include "core/data/LevelMode.h"
 
-/// Hands a level to the game scene and loads it fresh.
+/// Makes a level the one that the next game scene starts fresh.
+void HandOverLevel(int levelSlot, LevelMode mode = {});
+/// Hands a level over and loads the game scene.
 void StartLevel(int levelSlot, LevelMode mode = {});

@@ -5,6 +5,7 @@
 #include "core/GlobalData.h"
 #include "core/balance/StaticDataManager.h"
 #include "core/data/Worlds.h"
+#include "content/Content.h"
 #include "drive/ScreenContents.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
@@ -28,6 +29,7 @@ AppOptions Repeatable(AppOptions options) {
     options.seed = options.seed.value_or(kDefaultSeed);
     options.prepare = [prepare = std::move(options.prepare)] {
         platform::SetClock(platform::Now());
+        RegisterDeveloperScenes();
         if (prepare) prepare();
     };
     return options;

@@ -1,5 +1,6 @@
 #include "content/developer/ModelGallery.h"
 
+#include "content/developer/DeveloperKit.h"
 #include "content/art/Effects.h"
 #include "content/art/GiantModels.h"
 #include "content/art/Icons.h"
@@ -171,5 +172,5 @@ void BuildGallery(SceneObject& root) {
 }  // namespace
 
 void RegisterModelGallery() {
-    Scenes::Register("ModelGallery", BuildGallery);
+    RegisterDeveloperScene("ModelGallery", BuildGallery);
 }

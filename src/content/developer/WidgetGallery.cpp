@@ -1,5 +1,6 @@
 #include "content/developer/WidgetGallery.h"
 
+#include "content/developer/DeveloperKit.h"
 #include "content/art/TowerModels.h"
 #include "content/kit/Kit.h"
 #include "core/text/NumberFormat.h"
@@ -157,5 +158,5 @@ void BuildGallery(SceneObject& root) {
 }  // namespace
 
 void RegisterWidgetGallery() {
-    Scenes::Register("WidgetGallery", BuildGallery);
+    RegisterDeveloperScene("WidgetGallery", BuildGallery);
 }

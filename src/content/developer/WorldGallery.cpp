@@ -4,6 +4,7 @@
 
 #include "board/TileMap.h"
 #include "board/tiles/TerrainCube.h"
+#include "content/developer/DeveloperKit.h"
 #include "content/art/IslandArt.h"
 #include "content/art/ObstacleArt.h"
 #include "content/art/Scenery.h"
@@ -106,8 +107,8 @@ void BuildIslands(SceneObject& root) {
 
 void RegisterWorldGallery() {
     for (Zi2Tileset tileset : AllOf<Zi2Tileset>()) {
-        Scenes::Register(fmt::format("WorldGallery{}", ToInt(tileset) + 1),
+        RegisterDeveloperScene(fmt::format("WorldGallery{}", ToInt(tileset) + 1),
                          [=](SceneObject& root) { BuildSampleBoard(root, tileset); });
     }
-    Scenes::Register("IslandGallery", BuildIslands);
+    RegisterDeveloperScene("IslandGallery", BuildIslands);
 }

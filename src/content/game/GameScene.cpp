@@ -97,7 +97,9 @@ GameScene AddCanvas(SceneObject& root, Zi2GameManager& game) {
     return scene;
 }
 
-void BuildGameScene(SceneObject& root) {
+}  // namespace
+
+GameScene BuildGameScene(SceneObject& root) {
     Zi2GameManager& game = AddManagers(root);
     FurnishBoard(game.board);
     AddGameCamera(root, game.board.view);
@@ -107,9 +109,8 @@ void BuildGameScene(SceneObject& root) {
     BuildARScene(scene);
     BuildGameInterface(scene);
     BuildEditorInterface(scene);
+    return scene;
 }
-
-}  // namespace
 
 void RegisterGameScene() {
     Scenes::Register(kGameSceneName, BuildGameScene);

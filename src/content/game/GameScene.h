@@ -17,3 +17,5 @@ struct GameScene {
 };
 
 void RegisterGameScene();
+/// For a scene that is the game with something added. Hand it a level first.
+GameScene BuildGameScene(SceneObject& root);

@@ -6,6 +6,7 @@
 #include "core/services/ActionManager.h"
 #include "engine/widgets/Image.h"
 #include "level/Zi2GameManager.h"
+#include "ui/menus/TowerOffer.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void Zi2BuildButton::Init(TowerType towerType, std::string_view iconPath, float 
 }
 
 void Zi2BuildButton::OnTap() const {
-    if (m_towerType == TowerType::None || !IsAffordable() || IsAtTwistLimit()) return;
+    if (m_towerType == TowerType::None || !CanAffordTower(m_towerType) || IsAtTwistLimit()) return;
     const Zi2GameManager& game = Zi2GameManager::Instance();
     game.board.theMap.GetGameTile(game.taps.Clicked_i, game.taps.Clicked_j).BuildTowerNormally(m_towerType);
     ActionManager::TriggerHideBuildMenu();
@@ -32,7 +33,7 @@ void Zi2BuildButton::OnTap() const {
 
 void Zi2BuildButton::UpdateAppearance() {
     const bool isTower = m_towerType != TowerType::None;
-    const bool affordable = IsAffordable();
+    const bool affordable = CanAffordTower(m_towerType);
     const bool isAtLimit = IsAtTwistLimit();
     if (isTower) {
         ShowPrice(TowerData::towerCosts[m_towerType], TowerData::towerCostIsSparks[m_towerType], affordable);
@@ -41,12 +42,6 @@ void Zi2BuildButton::UpdateAppearance() {
     }
     SetForbidden(isAtLimit || (isTower && !affordable));
     myTwistLabel->SetActive(isAtLimit);
-}
-
-bool Zi2BuildButton::IsAffordable() const {
-    const LevelCounters& counters = Board::Instance().counters;
-    const int funds = TowerData::towerCostIsSparks[m_towerType] ? counters.numSparks : counters.numCoins;
-    return funds >= TowerData::towerCosts[m_towerType];
 }
 
 bool Zi2BuildButton::IsAtTwistLimit() const {

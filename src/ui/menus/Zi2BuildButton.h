@@ -18,7 +18,6 @@ private:
     void OnUpdate() override { UpdateAppearance(); }
 
     void UpdateAppearance();
-    bool IsAffordable() const;
     bool IsAtTwistLimit() const;
     Task RotateIn(float startingRotation, float rotateSpeed);
 

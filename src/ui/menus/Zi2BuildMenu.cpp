@@ -2,23 +2,16 @@
 
 #include <array>
 
+#include "board/Board.h"
 #include "board/tiles/Zi2GameTile.h"
-#include "core/GlobalData.h"
 #include "core/balance/TowerData.h"
 #include "core/services/ActionManager.h"
 #include "engine/widgets/LinearLayout.h"
-#include "level/Zi2GameManager.h"
-#include "level/goals/GoalManager.h"
+#include "ui/menus/TowerOffer.h"
 #include "ui/menus/Zi2BuildButton.h"
 
 namespace {
 
-constexpr std::array kMenuOrder{
-    TowerType::Glue,          TowerType::Blaster, TowerType::Boomerang, TowerType::Shuriken,  TowerType::Flashlight,
-    TowerType::PiggyBank,     TowerType::Battery, TowerType::Crossbow,  TowerType::PotOGold,  TowerType::JackOBlaster,
-    TowerType::PunchingGlove, TowerType::UFO,     TowerType::Spider,    TowerType::Whirlwind, TowerType::Oil};
-
-constexpr int kMostButtonsInOneRow = 4;
 constexpr float kStartingRotation = 100;  // degrees
 
 /// Near a side of the board, most of the menu lies towards its middle.
@@ -64,9 +57,9 @@ void Zi2BuildMenu::HandleShowBuildMenu(int i, int j) {
     RemoveEvery<Zi2BuildButton>(m_menuRoot->Object());
     Open(Board::Instance().theMap.GetGameTile(i, j));
 
-    const std::vector<TowerType> offered = OfferedTowers();
+    const std::vector<TowerType> offered = OfferedTowers(GoalUnlocks::Counted);
     const int count = static_cast<int>(offered.size());
-    m_numBottomRowButtons = count > kMostButtonsInOneRow ? count / 2 : 0;
+    m_numBottomRowButtons = BottomRowLength(count);
     m_numTopRowButtons = std::max(count - m_numBottomRowButtons, 1);
     m_topRowDarkener->SetActive(m_numTopRowButtons > 1);
     m_bottomRowDarkener->SetActive(m_numBottomRowButtons > 1);
@@ -76,22 +69,6 @@ void Zi2BuildMenu::HandleShowBuildMenu(int i, int j) {
     }
     ArrangeRows();
     UpdatePosition();
-}
-
-std::vector<TowerType> Zi2BuildMenu::OfferedTowers() {
-    if (Zi2GameManager::Instance().taps.buildingWouldBlockPath) return {TowerType::None};
-
-    std::vector<TowerType> offered;
-    for (const TowerType type : kMenuOrder) {
-        const bool isEnabled =
-            GlobalData::Instance().enabledTowers.IsEnabled(type) || GoalManager::TowerIsUnlocked(type);
-        if (isEnabled && !TooManyAlreadyBuilt(type)) offered.push_back(type);
-    }
-    return offered;
-}
-
-bool Zi2BuildMenu::TooManyAlreadyBuilt(TowerType type) {
-    return Board::Instance().counters.numTowersBuilt[type] >= TowerData::towerMaxAllowed[type];
 }
 
 void Zi2BuildMenu::CreateBuildButton(TowerType towerType, bool isTopRow, float startingRotation) const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "core/data/Vocabulary.h"
 #include "ui/menus/TileMenu.h"
 
@@ -25,8 +23,6 @@ private:
     void HandleShowBuildMenu(int i, int j);
     void HandleHideBuildMenu() { Close(); }
 
-    static std::vector<TowerType> OfferedTowers();
-    static bool TooManyAlreadyBuilt(TowerType type);
     void CreateBuildButton(TowerType towerType, bool isTopRow, float startingRotation) const;
     void ArrangeRows() const;
     void UpdatePosition();

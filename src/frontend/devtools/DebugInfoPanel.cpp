@@ -1,0 +1,19 @@
+#include "frontend/devtools/DebugInfoPanel.h"
+
+#include "board/Board.h"
+#include "core/GlobalData.h"
+#include "progress/PersistentDataManager.h"
+
+void DebugInfoPanel::OnEnable() {
+    const Board* board = Board::Find();
+    if (!board) return;
+
+    const auto& store = PersistentDataManager::instance();
+    const int worldId = board->WorldId();
+    levelSlot->SetText(fmt::format("Slot {}", GlobalData::Instance()._currentLevelSlot));
+    levelNum->SetText(fmt::format("Recommended Lev {}", store.GetRecommendedUpgradeLevel(worldId, board->Mode())));
+    upgradeLevelText->SetText(
+        fmt::format("Upgrade Level {}", store.GetTowerUpgradeLevel(worldId, TowerType::Blaster) + 1));
+    damageScalarText->SetText(
+        fmt::format("Damage {:.2f}", store.GetDamageScalar(*board->def, board->Mode(), TowerType::Blaster)));
+}

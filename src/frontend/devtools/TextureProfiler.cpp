@@ -1,0 +1,42 @@
+#include "frontend/devtools/TextureProfiler.h"
+
+#include "engine/render/Sprite.h"
+
+namespace {
+
+constexpr std::size_t kMostRows = 20;
+
+float Megabytes(std::int64_t bytes) {
+    return static_cast<float>(bytes) / 1024 / 1024;
+}
+
+}  // namespace
+
+std::string_view TextureProfiler::PathOf(const std::string& textureName) const {
+    const auto found = m_texturePaths.find(textureName);
+    if (found == m_texturePaths.end()) return "Unknown";
+    return found->second;
+}
+
+void TextureProfiler::OnStart() {
+    const auto* list = Resources::Find<TexturePathList>(TexturePathList::kPath);
+    if (!list) return;
+    for (const TexturePathKVP& entry : list->Textures) {
+        const bool isNew = m_texturePaths.emplace(entry.name, entry.path).second;
+        if (!isNew) Log("IGNORING ASSET WITH DUPLICATE name {} path {}", entry.name, entry.path);
+    }
+}
+
+void TextureProfiler::OnUpdate() {
+    std::vector<LoadedTexture> rows = LoadedTextures();
+    std::int64_t total = 0;
+    for (const LoadedTexture& texture : rows) total += texture.bytes;
+
+    std::erase_if(rows, [](const LoadedTexture& texture) { return texture.name.empty(); });
+    std::ranges::stable_sort(rows, std::greater{}, &LoadedTexture::bytes);
+    rows.resize(std::min(rows.size(), kMostRows));
+
+    std::string text = fmt::format("Texture2d Total: {:.2f}MB", Megabytes(total));
+    for (const LoadedTexture& row : rows) text += fmt::format("\n{:.2f}MB - {}", Megabytes(row.bytes), row.name);
+    m_text->SetText(text);
+}

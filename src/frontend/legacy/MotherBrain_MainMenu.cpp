@@ -1,0 +1,30 @@
+#include "frontend/legacy/MotherBrain_MainMenu.h"
+
+#include "core/data/Worlds.h"
+#include "frontend/worlds/WorldSelectManager.h"
+#include "platform/online/GameService.h"
+#include "progress/PersistentDataManager.h"
+
+void MotherBrain_MainMenu::GoToLevelSelect() {
+    Scenes::Load(kWorldSelectSceneName);
+}
+
+void MotherBrain_MainMenu::OpenLevelEditor() {
+    WorldSelectManager::OpenLevelEditor();
+}
+
+void MotherBrain_MainMenu::ResumeGIP() {
+    PersistentDataManager::instance().LoadGameInProgress();
+}
+
+void MotherBrain_MainMenu::OnOpenSettingsDialog() {
+    WorldSelectManager::OnOpenSettingsDialog();
+}
+
+void MotherBrain_MainMenu::OnShowGameCenter() {
+    if (platform::GameService::IsAuthenticated()) platform::GameService::ShowLeaderboard();
+}
+
+void MotherBrain_MainMenu::OnUpdate() {
+    if (!m_gameCenterButton->IsActive() && platform::GameService::IsAuthenticated()) m_gameCenterButton->SetActive(true);
+}
