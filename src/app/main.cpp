@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--fullscreen", fullscreen, "Fill the screen");
 #ifdef RORUZE_DEVELOPER_SCENES
     options.prepare = RegisterDeveloperScenes;
-    commandLine.add_option("--scene", options.firstScene, "Open this scene first, such as DeveloperMenu")->type_name("NAME");
+    commandLine.add_option("--scene", options.firstScene, "Open this scene first, such as DeveloperMenu")
+        ->type_name("NAME");
 #endif
     if (const std::optional<int> status = ParseCommandLine(commandLine, argc, argv)) return *status;
 

@@ -67,8 +67,8 @@ TEST(ExceptionLog, KeepsEveryExceptionShowsTheLatestAndLetsTheGameGoOn) {
 
 TEST(NumberPuzzle, LogsTheFirstSolution) {
     const std::pair<std::array<int, 4>, std::string> cases[] = {
-        {{4, 7, 8, 8}, "SOLUTION: 4 + 7 - 8 * 8"},   {{3, 3, 8, 8}, "SOLUTION: 3 * (3 / 8 + 8)"},
-        {{1, 2, 3, 4}, "SOLUTION: 1 + 2 + 3 * 4"},   {{1, 1, 1, 1}, "NO SOLUTION FOR 1 1 1 1"},
+        {{4, 7, 8, 8}, "SOLUTION: 4 + 7 - 8 * 8"}, {{3, 3, 8, 8}, "SOLUTION: 3 * (3 / 8 + 8)"},
+        {{1, 2, 3, 4}, "SOLUTION: 1 + 2 + 3 * 4"}, {{1, 1, 1, 1}, "NO SOLUTION FOR 1 1 1 1"},
         {{0, 0, 0, 0}, "NO SOLUTION FOR 0 0 0 0"},
     };
     TestApp app;

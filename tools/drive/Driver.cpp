@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "content/Content.h"
 #include "core/GlobalData.h"
 #include "core/balance/StaticDataManager.h"
 #include "core/data/Worlds.h"
-#include "content/Content.h"
 #include "drive/ScreenContents.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"

@@ -22,7 +22,9 @@ void BuildWayBack(SceneObject& overlay) {
         Scenes::Load(kMenuSceneName);
     };
     SceneObject& screen = SafeCanvas(overlay, "Canvas", kMessageOrder);
-    RoundButton(screen, "BackToDeveloperMenu", "home", Special, goBack, kCompactSize).At(Anchor::BottomLeft, {6, 6}).InPortrait(Anchor::TopLeft, {2, -2});
+    RoundButton(screen, "BackToDeveloperMenu", "home", Special, goBack, kCompactSize)
+        .At(Anchor::BottomLeft, {6, 6})
+        .InPortrait(Anchor::TopLeft, {2, -2});
 }
 
 void Open(const DeveloperMenuEntry& entry) {

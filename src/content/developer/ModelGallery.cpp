@@ -1,6 +1,5 @@
 #include "content/developer/ModelGallery.h"
 
-#include "content/developer/DeveloperKit.h"
 #include "content/art/Effects.h"
 #include "content/art/GiantModels.h"
 #include "content/art/Icons.h"
@@ -11,6 +10,7 @@
 #include "content/art/TowerModels.h"
 #include "content/art/toys/PropShapes.h"
 #include "content/art/toys/TowerShapes.h"
+#include "content/developer/DeveloperKit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"

@@ -74,7 +74,8 @@ Zi2RotateMe& AddMovingToys(SceneObject& root) {
     flipBook.SetLocalPosition({0.9f, 0.55f, 0});
     auto& animator = flipBook.Add<HackyFlipbboardAnimator>();
     animator.m_frameDelay = 0.4f;
-    for (const char* gem : {"jade", "amber", "azure", "ruby"}) animator.m_frames.emplace_back(AddPicture(flipBook, gem, Vec2{0.35f}));
+    for (const char* gem : {"jade", "amber", "azure", "ruby"})
+        animator.m_frames.emplace_back(AddPicture(flipBook, gem, Vec2{0.35f}));
     return turned.Add<Zi2RotateMe>();
 }
 
@@ -89,8 +90,12 @@ void BuildTimeSlider(SceneObject& root) {
     const float pace = Shared<FrameClock>().timeScale;
     const auto paceRow = FormRow(panel, "Time");
     slider.timeScaleText = Label(paceRow, fmt::format("{:.2f}", pace)).Named("TimeScale");
-    SliderBar(paceRow, "Pace", {.max = 2, .value = pace}, [&slider](float value) { slider.SetTimeScale(value); }, kCompactSize);
-    SliderBar(FormRow(panel, "Turn"), "Turn", {.max = 360}, [&turnable](float angle) { turnable.SetRotationAngle(angle); }, kCompactSize);
+    SliderBar(
+        paceRow, "Pace", {.max = 2, .value = pace}, [&slider](float value) { slider.SetTimeScale(value); },
+        kCompactSize);
+    SliderBar(
+        FormRow(panel, "Turn"), "Turn", {.max = 360}, [&turnable](float angle) { turnable.SetRotationAngle(angle); },
+        kCompactSize);
 
     const auto echo = Row(panel);
     auto& pulse = root.Add<PulsateAlpha>();

@@ -37,7 +37,8 @@ void BuildNotification(SceneObject& root) {
 void BuildSurvey(SceneObject& root) {
     auto& survey = root.Add<BetaTesterSurveyDialog>();
     SceneObject& panel = WoodPanel(root, "How Was It?");
-    survey.difficultyDropdown = Chooser(panel, "Difficulty", {"Choose one", "Too easy", "Just right", "Too hard"}).Wide();
+    survey.difficultyDropdown =
+        Chooser(panel, "Difficulty", {"Choose one", "Too easy", "Just right", "Too hard"}).Wide();
     ButtonRow(panel, {{"Submit", Primary, [&survey] { survey.OnSubmitDifficulty(); }, "tick"}});
 }
 
@@ -59,19 +60,22 @@ void BuildDiagnostics(SceneObject& root) {
     auto& notification = HiddenDialog(root, "NotificationDialog", BuildNotification).Get<NotificationDialogBehavior>();
 
     SceneObject& panel = ToolPanel(root, "Diagnostics");
-    ToolButtons(panel, {
-        {"Throw", Danger, [] { throw std::runtime_error("thrown on purpose"); }},
-        {"Show Log", Secondary, [catcher] { catcher->ShowExceptionLog(); }},
-        {"Clear Log", Secondary, [catcher] { catcher->ClearLog(); }},
-        {"Notify", Neutral, [&notification] { notification.Show("Gone in a moment", kNotificationSeconds); }},
-        {"Survey", Neutral, Showing(HiddenDialog(root, "SurveyDialog", BuildSurvey))},
-        {"Video Offer", Neutral, Showing(HiddenDialog(root, "VideoOfferDialog", BuildVideoOffer))},
-        {"Video Thanks", Neutral, Showing(HiddenDialog(root, "VideoThanksDialog", BuildVideoThanks))},
-    });
+    ToolButtons(
+        panel,
+        {
+            {"Throw", Danger, [] { throw std::runtime_error("thrown on purpose"); }},
+            {"Show Log", Secondary, [catcher] { catcher->ShowExceptionLog(); }},
+            {"Clear Log", Secondary, [catcher] { catcher->ClearLog(); }},
+            {"Notify", Neutral, [&notification] { notification.Show("Gone in a moment", kNotificationSeconds); }},
+            {"Survey", Neutral, Showing(HiddenDialog(root, "SurveyDialog", BuildSurvey))},
+            {"Video Offer", Neutral, Showing(HiddenDialog(root, "VideoOfferDialog", BuildVideoOffer))},
+            {"Video Thanks", Neutral, Showing(HiddenDialog(root, "VideoThanksDialog", BuildVideoThanks))},
+        });
 
     const auto card = Card(panel, Axis::Vertical).Wide();
-    Switch(FormRow(card, "Old save file: unlock all"), "UnlockAll", false,
-           [](bool on) { Roruze2FileIO::Instance().cheatUnlockAllLevels = on; }, kCompactSize);
+    Switch(
+        FormRow(card, "Old save file: unlock all"), "UnlockAll", false,
+        [](bool on) { Roruze2FileIO::Instance().cheatUnlockAllLevels = on; }, kCompactSize);
     Readout(card, [] {
         int open = 0;
         for (int id = 0; id < kLevelTableSize; ++id) open += Roruze2FileIO::IsLevelUnlocked(id);
@@ -82,7 +86,8 @@ void BuildDiagnostics(SceneObject& root) {
 std::string DescribeFirstWorld() {
     const auto& store = PersistentDataManager::instance();
     return fmt::format("World 1: slot {}, Blaster {}, {} jade", store.GetLastUnlockedLevelSlotForWorld(1),
-                       store.GetTowerUpgradeLevel(1, TowerType::Blaster), FormatN0(store.GetCurrencyOwned(CurrencyType::Jade)));
+                       store.GetTowerUpgradeLevel(1, TowerType::Blaster),
+                       FormatN0(store.GetCurrencyOwned(CurrencyType::Jade)));
 }
 
 void BuildProgressCheats(SceneObject& root) {
@@ -90,17 +95,17 @@ void BuildProgressCheats(SceneObject& root) {
     AddOnlineServices(root);
     SceneObject& panel = ToolPanel(root, "Progress");
     ToolButtons(panel, {
-        {"Reset Game", Danger, Cheats::Cheat_ResetGame},
-        {"Unlock 18", Secondary, Cheats::Cheat_Unlock18},
-        {"Unlock 20", Secondary, Cheats::Cheat_Unlock20},
-        {"Towers to 100", Secondary, Cheats::Cheat_SetTowersTo100},
-        {"Skip Tutorial", Secondary, Cheats::Cheat_CompleteTutorial},
-        {"World 7 Bug", Secondary, Cheats::Cheat_World7Bug},
-        {"Money", Special, Cheats::Cheat_Money},
-        {"Sign In", Neutral, Cheats::Cheat_TestFullSignInWithApple},
-        {"Cloud Save", Neutral, Cheats::OpenPlayfabTestScene},
-        {"World Select", Primary, [] { Scenes::Load(kWorldSelectSceneName); }},
-    });
+                           {"Reset Game", Danger, Cheats::Cheat_ResetGame},
+                           {"Unlock 18", Secondary, Cheats::Cheat_Unlock18},
+                           {"Unlock 20", Secondary, Cheats::Cheat_Unlock20},
+                           {"Towers to 100", Secondary, Cheats::Cheat_SetTowersTo100},
+                           {"Skip Tutorial", Secondary, Cheats::Cheat_CompleteTutorial},
+                           {"World 7 Bug", Secondary, Cheats::Cheat_World7Bug},
+                           {"Money", Special, Cheats::Cheat_Money},
+                           {"Sign In", Neutral, Cheats::Cheat_TestFullSignInWithApple},
+                           {"Cloud Save", Neutral, Cheats::OpenPlayfabTestScene},
+                           {"World Select", Primary, [] { Scenes::Load(kWorldSelectSceneName); }},
+                       });
     Readout(panel, DescribeFirstWorld);
 }
 
@@ -148,11 +153,14 @@ void BuildControllerPanel(SceneObject& root) {
         Label(cell, name, TextStyle::Caption);
         toggle = Switch(cell, name, false, {}, kCompactSize);
     }
-    Readout(panel, [&pad] {
-        if (!pad.connected) return std::string("No controller");
-        return fmt::format("Stick {:.2f}, {:.2f}\n{:.1f}", pad.m_leftAnalogStick.x, pad.m_leftAnalogStick.y,
-                           fmt::join(pad.m_triggers, " "));
-    }, TextStyle::Caption);
+    Readout(
+        panel,
+        [&pad] {
+            if (!pad.connected) return std::string("No controller");
+            return fmt::format("Stick {:.2f}, {:.2f}\n{:.1f}", pad.m_leftAnalogStick.x, pad.m_leftAnalogStick.y,
+                               fmt::join(pad.m_triggers, " "));
+        },
+        TextStyle::Caption);
 }
 
 void BuildChime(SceneObject& chime) {
@@ -175,14 +183,22 @@ void BuildSoundBoard(SceneObject& root) {
 
     SceneObject& panel = ToolPanel(root, "Sound");
     ToolButtons(panel, {
-        {"Game Music", Primary, StartStandInMusic},
-        {"Menu Music", Primary, SoundManager::StartMenuMusic},
-        {"Stop Music", Danger, [] { SoundManager::StopGameMusic(); SoundManager::StopMenuMusic(); }},
-        {"Chime", Secondary, [&root] { root.AddChild("OneChime", BuildChime); }},
-    });
-    Switch(FormRow(panel, "Music"), "MusicOn", SoundManager::IsMusicEnabled(), [](bool) { SoundManager::ToggleEnableMusic(); }, kCompactSize);
+                           {"Game Music", Primary, StartStandInMusic},
+                           {"Menu Music", Primary, SoundManager::StartMenuMusic},
+                           {"Stop Music", Danger,
+                            [] {
+                                SoundManager::StopGameMusic();
+                                SoundManager::StopMenuMusic();
+                            }},
+                           {"Chime", Secondary, [&root] { root.AddChild("OneChime", BuildChime); }},
+                       });
+    Switch(
+        FormRow(panel, "Music"), "MusicOn", SoundManager::IsMusicEnabled(),
+        [](bool) { SoundManager::ToggleEnableMusic(); }, kCompactSize);
     Switch(FormRow(panel, "High-pass filter"), "Filter", false, SoundManager::GameMusic_EnableHPFilter, kCompactSize);
-    Switch(FormRow(panel, "Watched loop"), "Loop", false, [&loop](bool on) { on ? loop.Play() : loop.Stop(); }, kCompactSize);
+    Switch(
+        FormRow(panel, "Watched loop"), "Loop", false, [&loop](bool on) { on ? loop.Play() : loop.Stop(); },
+        kCompactSize);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "content/developer/WidgetGallery.h"
 
-#include "content/developer/DeveloperKit.h"
 #include "content/art/TowerModels.h"
+#include "content/developer/DeveloperKit.h"
 #include "content/kit/Kit.h"
 #include "core/text/NumberFormat.h"
 #include "engine/render/Camera.h"

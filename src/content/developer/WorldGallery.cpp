@@ -4,11 +4,11 @@
 
 #include "board/TileMap.h"
 #include "board/tiles/TerrainCube.h"
-#include "content/developer/DeveloperKit.h"
 #include "content/art/IslandArt.h"
 #include "content/art/ObstacleArt.h"
 #include "content/art/Scenery.h"
 #include "content/art/TerrainArt.h"
+#include "content/developer/DeveloperKit.h"
 #include "content/kit/Kit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -108,7 +108,7 @@ void BuildIslands(SceneObject& root) {
 void RegisterWorldGallery() {
     for (Zi2Tileset tileset : AllOf<Zi2Tileset>()) {
         RegisterDeveloperScene(fmt::format("WorldGallery{}", ToInt(tileset) + 1),
-                         [=](SceneObject& root) { BuildSampleBoard(root, tileset); });
+                               [=](SceneObject& root) { BuildSampleBoard(root, tileset); });
     }
     RegisterDeveloperScene("IslandGallery", BuildIslands);
 }

@@ -13,7 +13,8 @@ constexpr Vec2 kPanelSize{860, 330};
 void BuildPanel(SceneObject& root) {
     auto& panel = root.Add<ExceptionPanel>();
     SceneObject& screen = SafeCanvas(root, "ExceptionCanvas", kExceptionOrder);
-    SceneObject& column = BareWoodPanel(screen, "Uh Oh!", {.onClose = [&panel] { panel.OnDismiss(); }, .size = kPanelSize});
+    SceneObject& column =
+        BareWoodPanel(screen, "Uh Oh!", {.onClose = [&panel] { panel.OnDismiss(); }, .size = kPanelSize});
     FrameOf(column).At(Anchor::Bottom, {0, kGap});
 
     const auto report = ScrollList(column, "Report").Wide().Tall();

@@ -13,9 +13,9 @@ namespace {
 constexpr int kFullStars = 3;
 constexpr int kLastTutorialPosition = 8;
 constexpr int kMoney = 100000;
-constexpr std::array kWorldCurrencies{CurrencyType::Amber,   CurrencyType::Jade,     CurrencyType::Azure,
-                                      CurrencyType::Ruby,    CurrencyType::Diamond,  CurrencyType::Amethyst,
-                                      CurrencyType::Heart,   CurrencyType::Emerald};
+constexpr std::array kWorldCurrencies{CurrencyType::Amber, CurrencyType::Jade,    CurrencyType::Azure,
+                                      CurrencyType::Ruby,  CurrencyType::Diamond, CurrencyType::Amethyst,
+                                      CurrencyType::Heart, CurrencyType::Emerald};
 
 PersistentDataManager& Store() {
     return PersistentDataManager::instance();

@@ -25,7 +25,8 @@ void LevelIsland::PlayGame() const {
 }
 
 void LevelIsland::OnStart() {
-    if (SceneObject* map = FindObject(MotherBrain_WorldMap::kObjectName)) motherBrain = map->Find<MotherBrain_WorldMap>();
+    if (SceneObject* map = FindObject(MotherBrain_WorldMap::kObjectName))
+        motherBrain = map->Find<MotherBrain_WorldMap>();
 
     int starsLeft = isWorld ? 0 : platform::RandomInt(1, kMostStars + 1);
     for (SceneObject* star : goldStars) star->SetActive(starsLeft-- > 0);

@@ -26,5 +26,6 @@ void MotherBrain_MainMenu::OnShowGameCenter() {
 }
 
 void MotherBrain_MainMenu::OnUpdate() {
-    if (!m_gameCenterButton->IsActive() && platform::GameService::IsAuthenticated()) m_gameCenterButton->SetActive(true);
+    if (!m_gameCenterButton->IsActive() && platform::GameService::IsAuthenticated())
+        m_gameCenterButton->SetActive(true);
 }

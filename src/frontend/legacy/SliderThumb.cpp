@@ -9,7 +9,8 @@ void SliderThumb::OnThumbHold(Vec3 pixelPos) const {
 void SliderThumb::SetThumbPos(Vec3 worldPos) const {
     const float fraction = InverseLerp(zeroPoint.x, -zeroPoint.x, Object().Parent()->InverseTransformPoint(worldPos).x);
     SetThumbPositionByPercentage(fraction);
-    if (objectToNotify && sliderNotificationFunctionName) objectToNotify->Send(*sliderNotificationFunctionName, fraction);
+    if (objectToNotify && sliderNotificationFunctionName)
+        objectToNotify->Send(*sliderNotificationFunctionName, fraction);
 }
 
 void SliderThumb::SetThumbPositionByPercentage(float newPosPercent) const {

@@ -13,7 +13,8 @@ public:
     TowerType towerType = TowerType::Blaster;
 };
 
-/// The older build menu, which stands in the world as a child of its tile. It knows nothing of towers that goals unlock.
+/// The older build menu, which stands in the world as a child of its tile. It knows nothing of towers that goals
+/// unlock.
 class BuildMenu final : public Component {
 public:
     /// Makes the buttons anew.

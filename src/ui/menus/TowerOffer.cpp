@@ -11,8 +11,9 @@ namespace {
 
 using enum TowerType;
 
-constexpr std::array kMenuOrder{Glue, Blaster, Boomerang, Shuriken, Flashlight, PiggyBank, Battery, Crossbow, PotOGold,
-                                JackOBlaster, PunchingGlove, UFO, Spider, Whirlwind, Oil};
+constexpr std::array kMenuOrder{Glue,          Blaster, Boomerang, Shuriken,  Flashlight,
+                                PiggyBank,     Battery, Crossbow,  PotOGold,  JackOBlaster,
+                                PunchingGlove, UFO,     Spider,    Whirlwind, Oil};
 constexpr int kMostButtonsInOneRow = 4;
 
 bool TooManyAlreadyBuilt(TowerType type) {

@@ -4,13 +4,13 @@
 #include "board/indicators/TowerSlot.h"
 #include "board/roads/Zi2RoruzePath.h"
 #include "board/roads/Zi2RozedExit.h"
-#include "content/board/GroundTemplates.h"
 #include "board/roruze/Tornado.h"
 #include "board/tiles/Zi2GameTile.h"
 #include "content/art/GiantModels.h"
 #include "content/art/Icons.h"
 #include "content/art/ModelKit.h"
 #include "content/board/CombatTemplates.h"
+#include "content/board/GroundTemplates.h"
 #include "content/developer/DeveloperKit.h"
 #include "content/developer/DeveloperScenes.h"
 #include "content/game/GameScene.h"
@@ -84,8 +84,11 @@ void BuildOlderBuildButton(SceneObject& root) {
     MakeWorldButton(root, Vec2{kBuildButtonSize}, {.tap = [&button] { button.BuildTower(); }});
     AtStart(root, [&root, &button] {
         root.SetName("Older" + NameOf(button.towerType));
-        AddPicture(root, RoundButtonSprite(Neutral, false), Vec2{kBuildButtonSize}).Get<SpriteRenderer>().sortingOrder = 1;
-        AddPicture(root, TowerIconPath(button.towerType), Vec2{0.8f * kBuildButtonSize}).Get<SpriteRenderer>().sortingOrder = 2;
+        AddPicture(root, RoundButtonSprite(Neutral, false), Vec2{kBuildButtonSize}).Get<SpriteRenderer>().sortingOrder =
+            1;
+        AddPicture(root, TowerIconPath(button.towerType), Vec2{0.8f * kBuildButtonSize})
+            .Get<SpriteRenderer>()
+            .sortingOrder = 2;
     });
 }
 
@@ -106,9 +109,10 @@ void ToggleOlderBuildMenu() {
 
 void BuildOlderPauseMenu(SceneObject& root) {
     auto& menu = root.Add<PauseMenu>();
-    ButtonRow(WoodPanel(root, "Paused"), {{"Quit", Danger, [&menu] { menu.QuitGame(); }, "home"},
-                                          {"Restart", Secondary, [&menu] { menu.OpenRestartConfirmationDialog(); }, "restart"},
-                                          {"Resume", Primary, [&menu] { menu.ClosePauseMenu(); }, "play"}});
+    ButtonRow(WoodPanel(root, "Paused"),
+              {{"Quit", Danger, [&menu] { menu.QuitGame(); }, "home"},
+               {"Restart", Secondary, [&menu] { menu.OpenRestartConfirmationDialog(); }, "restart"},
+               {"Resume", Primary, [&menu] { menu.ClosePauseMenu(); }, "play"}});
 }
 
 void BuildGameOverSummary(SceneObject& root, Zi2GameManager& game) {
@@ -123,7 +127,8 @@ void AddTowerSlot(SceneObject& parent) {
     const auto area = Area(parent, "TowerSlot", Vec2{kButtonSize});
     Backing(area, Surface::Card);
     auto& slot = area.Object().Add<TowerSlot>();
-    for (const TowerType kind : AllOf<TowerType>()) slot.towerSprites.emplace_back(Icon(area, TowerIconPath(kind), 96).Hidden().Object());
+    for (const TowerType kind : AllOf<TowerType>())
+        slot.towerSprites.emplace_back(Icon(area, TowerIconPath(kind), 96).Hidden().Object());
     MakeTappable(area, [&slot] { slot.OnTap(); });
     TextButton(parent, {"Fill", Secondary, [&slot] { slot.SetSelectedTower(TowerType::Blaster); }}, kCompactSize);
 }
@@ -155,7 +160,8 @@ void BuildOlderInterface(SceneObject& root) {
     Zi2GameManager& game = BuildBareLevel(root).game;
     game.gcm.normal.pauseMenuDialog->SetActive(false);
     game.gcm.normal.pauseMenuDialog = HiddenDialog(root, "OlderPauseMenu", BuildOlderPauseMenu);
-    SceneObject& summary = HiddenDialog(root, "GameOverSummary", [&](SceneObject& dialog) { BuildGameOverSummary(dialog, game); });
+    SceneObject& summary =
+        HiddenDialog(root, "GameOverSummary", [&](SceneObject& dialog) { BuildGameOverSummary(dialog, game); });
     SceneObject& info = HiddenDialog(root, "LevelInfo", BuildLevelInfo);
 
     SceneObject& plate = AddToolPlate(root);
@@ -282,7 +288,12 @@ void BuildTiltToys(SceneObject& root) {
     // These stand in for the sensor of a device that has none.
     SceneObject& plate = AddToolPlate(root);
     const auto addTilt = [&plate](const char* name, const char* icon, Vec2 way) {
-        IconButton(plate, name, icon, Secondary, [way] { platform::SetAcceleration({way * kTilt, -1}); }, kCompactSize);
+        IconButton(
+            plate, name, icon, Secondary,
+            [way] {
+                platform::SetAcceleration({way * kTilt, -1});
+            },
+            kCompactSize);
     };
     addTilt("TiltLeft", "arrow_left", {-1, 0});
     addTilt("TiltUp", "arrow_up", {0, 1});

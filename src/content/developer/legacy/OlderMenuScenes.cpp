@@ -45,13 +45,15 @@ void BuildMainMenu(SceneObject& root) {
     BuildMenuBackground(root, Zi2Tileset::eWorld1);
     const auto column = Column(SafeCanvas(root), 2 * kGap);
     GameTitle(column);
-    ButtonRow(column, {{"Resume", Secondary, Menu::ResumeGIP, "load"}, {"Start", Primary, Menu::OnStartButton, "play"}});
+    ButtonRow(column,
+              {{"Resume", Secondary, Menu::ResumeGIP, "load"}, {"Start", Primary, Menu::OnStartButton, "play"}});
 
     const auto tools = Row(column);
     RoundButton(tools, "Editor", "editor", Secondary, Menu::OpenLevelEditor);
     RoundButton(tools, "Settings", "settings", Secondary, Menu::OnOpenSettingsDialog);
     RoundButton(tools, "Help", "question", Secondary, [] { Scenes::Load(kHelpScene); });
-    root.Add<Menu>().m_gameCenterButton = RoundButton(tools, "Leaderboard", "leaderboard", Special, Menu::OnShowGameCenter);
+    root.Add<Menu>().m_gameCenterButton =
+        RoundButton(tools, "Leaderboard", "leaderboard", Special, Menu::OnShowGameCenter);
 }
 
 void BuildHelp(SceneObject& root) {
@@ -80,7 +82,8 @@ private:
 SliderThumb& AddPackSlider(SceneObject& root, SceneObject& packs) {
     SceneObject& track = root.AddChild("Track");
     track.SetLocalPosition({0, -0.6f, -2});
-    AddPicture(track, GetStockSprite(StockSprite::Streak), {2 * kHalfTrack, 0.04f}).Get<SpriteRenderer>().color = kInkBrown;
+    AddPicture(track, GetStockSprite(StockSprite::Streak), {2 * kHalfTrack, 0.04f}).Get<SpriteRenderer>().color =
+        kInkBrown;
 
     SceneObject& knob = AddPicture(track, SurfaceSprite(Surface::Knob), Vec2{0.14f}, {-kHalfTrack, 0, -0.1f});
     knob.SetName("Thumb");
@@ -89,8 +92,9 @@ SliderThumb& AddPackSlider(SceneObject& root, SceneObject& packs) {
     thumb.objectToNotify = packs;
     thumb.sliderNotificationFunctionName = &kSetSliderPosition;
     packs.Add<PackSliderReceiver>();
-    MakeWorldButton(knob, Vec2{0.2f}, {.press = [&thumb](Vec3 pixel) { thumb.OnThumbPress(pixel); },
-                                       .hold = [&thumb](Vec3 pixel) { thumb.OnThumbHold(pixel); }});
+    MakeWorldButton(knob, Vec2{0.2f},
+                    {.press = [&thumb](Vec3 pixel) { thumb.OnThumbPress(pixel); },
+                     .hold = [&thumb](Vec3 pixel) { thumb.OnThumbHold(pixel); }});
     return thumb;
 }
 
@@ -106,9 +110,10 @@ void AddPack(LevelPackCoverAnchor& packs, SliderThumb& thumb, int worldId) {
         packs.OnLevelPackCoverHold(pixel);
         thumb.SetThumbPositionByPercentage(packs.Object().Position().x / packs.maxOffset);
     };
-    MakeWorldButton(cover, Vec2{0.9f}, {.press = [&packs](Vec3 pixel) { packs.OnLevelPackCoverPress(pixel); },
-                                        .hold = drag,
-                                        .tap = [&island] { island.OnClick(); }});
+    MakeWorldButton(cover, Vec2{0.9f},
+                    {.press = [&packs](Vec3 pixel) { packs.OnLevelPackCoverPress(pixel); },
+                     .hold = drag,
+                     .tap = [&island] { island.OnClick(); }});
 }
 
 /// A glow across the view, stars that trail the packs, and a mark at each of three edges.
@@ -146,7 +151,9 @@ void BuildLevelPacks(SceneObject& root) {
 
     const auto buttons = Row(SafeCanvas(root)).At(Anchor::Bottom, {0, kGap / 2});
     TextButton(buttons, {"Worlds", Secondary, Menu::GoToMainMenu, "back"});
-    const auto play = [] { Menu::OnTestPlayLevel(StaticDataManager::GetLevelIdForSlot(GlobalData::Instance()._currentLevelSlot)); };
+    const auto play = [] {
+        Menu::OnTestPlayLevel(StaticDataManager::GetLevelIdForSlot(GlobalData::Instance()._currentLevelSlot));
+    };
     TextButton(buttons, {"Test", Primary, play, "play"});
 }
 
@@ -183,7 +190,8 @@ SceneObject& AddMapIsland(SceneObject& root, int position) {
 void BuildWorldMap(SceneObject& root) {
     AddFlatView(root, 4.2f, 8);
     auto& map = root.AddChild(MotherBrain_WorldMap::kObjectName).Add<MotherBrain_WorldMap>();
-    for (int position = 1; position <= std::ssize(kMapPlaces); ++position) map.islandArray.emplace_back(AddMapIsland(root, position));
+    for (int position = 1; position <= std::ssize(kMapPlaces); ++position)
+        map.islandArray.emplace_back(AddMapIsland(root, position));
     map.startGameDialog = HiddenDialog(root, "StartGameDialog", BuildStartDialog).Get<StartGameDialog>();
 }
 
