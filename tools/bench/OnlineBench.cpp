@@ -19,7 +19,7 @@ constexpr int kFrames = 20000;
 
 /// Frames of world select while an upload is under way: first to a service that answers, then to one that hangs.
 void FrameDuringUpload(benchmark::State& state, bool serviceHangs) {
-    platform::SetLogThreshold(platform::LogType::Error);
+    platform::SetLogThreshold(platform::LogType::Exception);
     const TemporaryFolder folder;
     TestBackend service;
     const auto prepare = [&] {
