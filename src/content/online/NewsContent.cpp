@@ -49,7 +49,9 @@ void AddNewsPanel(SceneObject& canvas, std::initializer_list<SceneObject*> butto
         Label(board, "Tap the picture for more!", TextStyle::OutlinedCaption).At(Anchor::Bottom, {0, 30}).Hidden();
 
     const auto toggle = [&panel] { panel.OnNewsButton(); };
-    RoundButton(board, "CloseNews", "close", Danger, toggle).At(Anchor::TopRight, {0, kButtonSize / 2}).InPortrait(Anchor::TopRight, {0, 8});
+    RoundButton(board, "CloseNews", "close", Danger, toggle)
+        .At(Anchor::TopRight, {0, kButtonSize / 2})
+        .InPortrait(Anchor::TopRight, {0, 8});
     for (SceneObject* row : buttonRows) {
         RoundButton(*row, "NewsButton", "news", Secondary, toggle);
     }
