@@ -1,0 +1,111 @@
+#include <set>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/levels/LevelFormats.h"
+#include "levels/Compile.h"
+#include "levels/Play.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace {
+
+Zi2LevelDef LevelOf(int slot) {
+    return ReadLevelFile(platform::ReadFile(platform::ShippedFolder() / "levels" / LevelFileOfSlot(slot)).value());
+}
+
+class CampaignLevel : public testing::TestWithParam<int> {};
+
+TEST_P(CampaignLevel, IsWonWithThreeStars) {
+    const platform::LogHook hook(
+        [](const platform::LogEntry& entry) { EXPECT_LT(entry.type, platform::LogType::Warning) << entry.message; });
+    const PlayResult result = PlayLevelAfresh(GetParam(), {});
+    EXPECT_EQ(result.stars, 3) << result.Line();
+}
+
+INSTANTIATE_TEST_SUITE_P(, CampaignLevel, testing::ValuesIn(SlotsNamed({"all"})), testing::PrintToStringParamName());
+
+/// Which tiles are sky, road, taken or free, the same for a board and all its mirror images and turns.
+std::string Likeness(const Zi2LevelDef& def) {
+    Grid<char> tiles(def.mapWidth, def.mapHeight);
+    for (int y = 0; y < def.mapHeight; ++y) {
+        for (int x = 0; x < def.mapWidth; ++x) tiles(x, y) = def.hideGameTileCubeArray(x, y) ? '~' : '.';
+    }
+    for (const PathSegment& road : def.pathSegments) {
+        TileCoords at{road.x, road.y};
+        for (Direction step : road.roadDirections) {
+            at = at.Step(step);
+            tiles(at.x, at.y) = 'r';
+        }
+    }
+    std::set<std::string> views;
+    for (int view = 0; view < 8; ++view) {
+        std::string text;
+        for (int i = 0; i < kPhaseGridSize * kPhaseGridSize; ++i) {
+            auto [x, y] = TileCoords::FromId(i, kPhaseGridSize);
+            if (view & 1) std::swap(x, y);
+            text += tiles.ValueOr(view & 2 ? def.mapWidth - 1 - x : x, view & 4 ? def.mapHeight - 1 - y : y, '~');
+        }
+        views.insert(text);
+    }
+    return *views.begin();
+}
+
+TEST(Campaign, NoTwoBoardsAreAlike) {
+    std::map<std::string, int> slotsByLikeness;
+    for (int slot : SlotsNamed({"all"})) {
+        const auto [first, isNew] = slotsByLikeness.emplace(Likeness(LevelOf(slot)), slot);
+        EXPECT_TRUE(isNew) << slot << " has the ground and the roads of " << first->second;
+    }
+}
+
+TEST(Campaign, EveryWorldHasPhasesAndTheLaterOnesTwists) {
+    for (int world = 1; world <= WorldCount::numWorlds; ++world) {
+        int withPhases = 0;
+        int withTwists = 0;
+        for (int position = 1; position <= kLevelsPerWorld; ++position) {
+            const Zi2LevelDef def = LevelOf(LevelSlot(world, position));
+            withPhases += def.levelPhases.size() > 1;
+            withTwists += def.m_twistList.front().m_twist != TwistType::None;
+        }
+        EXPECT_GE(withPhases, 3) << "world " << world;
+        EXPECT_GE(withTwists, world >= 3 ? 3 : 0) << "world " << world;
+    }
+}
+
+TEST(Campaign, EverythingThatALevelCanHoldIsUsedSomewhere) {
+    std::set<std::string> unused;
+    const auto expect = [&]<class Enum>(Enum, std::initializer_list<Enum> exceptions) {
+        for (Enum member : AllOf<Enum>()) unused.insert(NameOf(member));
+        for (Enum member : exceptions) unused.erase(NameOf(member));
+    };
+    expect(TowerType{}, {TowerType::None, TowerType::numTypes});
+    expect(DoodadType{}, {DoodadType::eSmashedPiggyBank, DoodadType::eSpawnSpot_DefaultDoor, DoodadType::eNumTypes});
+    expect(TwistType{}, {});
+    expect(Zi2LevelType{}, {});
+    expect(GameGoalCriteriaTypeV2{}, {GameGoalCriteriaTypeV2::numTypes});
+    expect(GameGoalRewardType{}, {GameGoalRewardType::powerUp});
+
+    const auto use = [&](auto member) { unused.erase(NameOf(member)); };
+    for (int slot : SlotsNamed({"all"})) {
+        const Zi2LevelDef def = LevelOf(slot);
+        use(def.levelType);
+        for (TowerType tower : TowerFlags::kKinds) use(def.enabledTowers.IsEnabled(tower) ? tower : TowerType::None);
+        for (const TwistInfo& twist : def.m_twistList) use(twist.m_twist);
+        for (int id = 0; id < def.mapWidth * def.mapHeight; ++id) {
+            const TileCoords tile = TileCoords::FromId(id, def.mapWidth);
+            use(def.doodadArray(tile.x, tile.y));
+            use(def.preplacedTowerArray(tile.x, tile.y));
+        }
+        for (const GameGoalQueue& queue : def.m_gameGoalQueues) {
+            for (const RuntimeGameGoal& goal : queue) {
+                use(goal.m_goalDef.m_rewardType);
+                for (const GameGoalCriteriaV2& criterion : goal.m_goalDef.m_criteria) use(criterion.m_criteriaType);
+            }
+        }
+    }
+    EXPECT_THAT(unused, testing::IsEmpty());
+}
+
+}  // namespace
