@@ -180,7 +180,7 @@ TEST(LevelFile, SaysWhereAndWhyItIsRefused) {
         {983, -1, "byte 983: -1 road tiles, at least 0"},
         {995, 2, "byte 995: a road tile at (1, -1) is off the 3 x 2 board"},
         {1016, 1'000'000, "byte 1016: 1000000 phases, at most 256"},
-        {2170, 17, "byte 2170: unknown tower kind 17"},
+        {2170, 18, "byte 2170: unknown tower kind 18"},
         {2174, 5, "byte 2174: 5 criteria, at most 4"},
         {2194, 40, "byte 2194: unknown tower kind 40"},
         {2222, kNotANumber, "byte 2222: the duration is not a finite number"},

@@ -3,9 +3,11 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Placement.h"
+#include "engine/widgets/RectTransform.h"
 #include "platform/Screen.h"
 #include "platform/Window.h"
 #include "support/InterfaceTesting.h"
+#include "ui/hud/CookieJarHealthFloater.h"
 #include "ui/legacy/GoalQueueDisplay.h"
 
 namespace {
@@ -45,6 +47,20 @@ TEST(Hud, CountersFollowTheLevelAndAResumedJarShowsItsRealHitPoints) {
         EXPECT_THAT(TextsOf("CookiesText"), ElementsAre("4"));
         EXPECT_THAT(TextsOf("JarLabel"), ElementsAre("4"));
     }
+}
+
+TEST(Hud, TheJarLabelCanFollowAnotherObjectOrStandAtAPoint) {
+    TestLevel level{"D.J"};
+    auto& label = *FindComponent<CookieJarHealthFloater>();
+    const auto isOver = [&](int x) {
+        level->Step();
+        return label.Get<RectTransform>().anchoredPosition ==
+               level.board().view.CanvasPoint(level.Tile(x, 0).Object().Position());
+    };
+    label.SetAttachPoint(level.Tile(0, 0).Object());
+    EXPECT_TRUE(isOver(0));
+    label.SetAttachPoint(level.Tile(1, 0).Object().Position());
+    EXPECT_TRUE(isOver(1));
 }
 
 TEST(Hud, ALevelWithoutAJarOrGoalsShowsNeither) {

@@ -144,7 +144,7 @@ TEST_F(DeveloperScenes, TheOlderDialogsWorkTheLevel) {
 
     TapAll({"Close", "Unpause", "Menu"});
     EXPECT_TRUE(PlayControls::IsPaused());
-    TapAll({"OlderPauseMenu/Resume"});
+    TapAll({"OlderPauseMenu/Restart", "RestartConfirmation/Back", "OlderPauseMenu/Resume"});
     EXPECT_FALSE(PlayControls::IsPaused());
     TapAll({"Summary", "GameOverSummary/Quit"});
     EXPECT_TRUE(Scenes::IsLoaded(kLevelSelectSceneName));

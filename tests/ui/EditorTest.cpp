@@ -8,9 +8,11 @@
 #include "core/balance/TwistManager.h"
 #include "core/levels/LevelFormats.h"
 #include "engine/widgets/InputField.h"
+#include "level/map/PhaseRecords.h"
 #include "platform/Files.h"
 #include "support/EditorTesting.h"
 #include "support/TestLevel.h"
+#include "ui/editor/EditorTools.h"
 #include "ui/editor/LevelEditorManager.h"
 #include "ui/editor/MapResize.h"
 #include "ui/editor/PathTool.h"
@@ -290,6 +292,151 @@ TEST(Editor, WhatCannotBeSavedOrLoadedIsReportedAndChangesNothing) {
     EXPECT_EQ(level.def(), before);
     EXPECT_THAT(EditorFiles::ListLevelFiles(), ElementsAre("broken.lev"));
     EXPECT_EQ(GlobalData::Instance()._lastSaveFilename, GlobalData{}._lastSaveFilename);
+}
+
+TEST(Editor, TheLastOptionOfEveryListCanBeSavedAndShown) {
+    Zi2LevelDef def = SketchLevel({"D.J"});
+    AddGoal(def, 0, GameGoalRewardType::unlockTower, {Destroy(DoodadType::eS1, 1)});
+    EditedLevel level{def};
+    level.OpenDialog("Goals Q0");
+    Choose(level.driver(), "Unlocked tower", "numTypes");
+    Choose(level.driver(), "Obstacle", "eNumTypes");
+    level->Tap("Close");
+    level.OpenDialog("Twists");
+    Choose(level.driver(), "Twist 1", "LimitNumTowersOfType");
+    Choose(level.driver(), "Tower", "numTypes");
+    level->Tap("Close");
+    level->Tap("Close");
+
+    const Zi2LevelDef saved = level.QuickSaved();
+    EXPECT_EQ(saved.m_gameGoalQueues[0].at(0).m_goalDef.m_criteria.at(0).m_doodadType, DoodadType::eNumTypes);
+    EXPECT_EQ(saved.m_twistList.at(0).m_twistTowerType, TowerType::numTypes);
+    level->Tap("Menu");
+    EXPECT_TRUE(ShowsText("Limit: 0"));
+}
+
+TEST(Editor, TheViewTogglesAndTheRoadEndsApply) {
+    EditedLevel level{SketchLevel({"D===J", "....."})};
+    for (const char* toggle : {"Distances", "Path glow", "Phase hints", "Grid", "Phase bar", "Arrows"})
+        TapInEditorPanel(level.driver(), "View", toggle);
+    EXPECT_TRUE(level.board().showPathDebug && CanTap("arrow_left"));
+
+    level.OpenDialog("Road ends");
+    Choose(level.driver(), "End of road 0", "Down");
+    level->Tap("Close");
+    EXPECT_FALSE(level.Tile(3, 1).blockDown);
+    EXPECT_EQ(level.QuickSaved().pathSegments[0].fakeLastDir, Direction::eDown);
+}
+
+/// Copies a level's boards onto empty ground with the editor's tools.
+class Copyist {
+public:
+    explicit Copyist(const Zi2LevelDef& model) : m_model(model) {}
+
+    void Copy() {
+        if (!m_model.m_disableDefaultDoor) Tap(EditorMode::eSpawn, {m_model.doorX, m_model.doorY});
+        CopyRoads();
+        CopyPhase(0);
+        m_editor.phases.AddPhase();
+        for (int phase = 1; phase < std::ssize(m_model.levelPhases); ++phase) {
+            m_editor.phases.AddPhase();
+            m_editor.phases.LevelEditor_SelectPhaseToEdit(phase);
+            CopyPhase(phase);
+        }
+    }
+
+    /// What the tools decide of each tile, phase by phase.
+    static std::vector<std::string> Describe(const Zi2LevelDef& def) {
+        std::vector<std::string> lines;
+        for (int phase = 0; phase < std::ssize(def.levelPhases); ++phase) {
+            for (const TileCoords at : TilesOf(def)) {
+                const DoodadInfo doodad = DoodadInPhase(def, phase, at).value_or(kNoDoodad);
+                lines.push_back(fmt::format("P-{} {},{}: {} {} {} {}", phase, at.x, at.y,
+                                            IsShownInPhase(def, phase, at), NameOf(doodad.m_doodadType),
+                                            doodad.m_rotation, NameOf(TowerOf(def, phase, at))));
+            }
+        }
+        return lines;
+    }
+
+private:
+    static inline const DoodadInfo kNoDoodad{DoodadType::eNone, {}};
+
+    static Tiles TilesOf(const Zi2LevelDef& def) {
+        Tiles tiles;
+        for (int id = 0; id < def.mapWidth * def.mapHeight; ++id) tiles.push_back(TileCoords::FromId(id, def.mapWidth));
+        return tiles;
+    }
+
+    static TowerType TowerOf(const Zi2LevelDef& def, int phase, TileCoords at) {
+        return (phase == 0 ? def.preplacedTowerArray : def.levelPhases[phase].towersToAdd)(at.x, at.y);
+    }
+
+    void Tap(EditorMode mode, TileCoords at) const { m_editor.taps.ApplyTool(mode, at); }
+
+    void Place(DoodadType doodad, TowerType tower, TileCoords at) const {
+        for (const auto page : {BoardTools(), PresentTools(), TowerTools()}) {
+            for (const EditorTool& tool : page) {
+                if (tool.doodad == doodad && tool.tower == tower) Tap(tool.mode, at);
+            }
+        }
+    }
+
+    void CopyRoads() const {
+        for (int slot = 0; slot < m_model.numPathSegments; ++slot) {
+            // A tap on a plate starts a road of its own, also beside the end of another.
+            const Tiles tiles = TilesOfRoad(m_model.pathSegments[slot]);
+            Tap(EditorMode::eDoodadSmallPlate, tiles[0]);
+            Tap(EditorMode::ePath, tiles[0]);
+            Tap(EditorMode::eDoodadSmallBlock, tiles[0]);
+        }
+        for (int slot = m_model.numPathSegments - 1; slot >= 0; --slot) {
+            const Tiles tiles = TilesOfRoad(m_model.pathSegments[slot]);
+            for (std::size_t k = 1; k < tiles.size(); ++k) Tap(EditorMode::ePath, tiles[k]);
+        }
+    }
+
+    void CopyPhase(int phase) const {
+        for (const TileCoords at : TilesOf(m_model)) {
+            if (IsShownInPhase(m_editor.def(), phase, at) != IsShownInPhase(m_model, phase, at))
+                Tap(EditorMode::eToggleShowTile, at);
+            if (const TowerType tower = TowerOf(m_model, phase, at); tower != TowerType::None)
+                Place(DoodadType::eNone, tower, at);
+        }
+        // Tiles that have just fallen take their things with them when the phase is next shown.
+        m_editor.phases.ShowStartingBoard();
+        for (int shown = 1; shown <= phase; ++shown) m_editor.phases.LevelEditor_SelectPhaseToEdit(shown);
+        for (const TileCoords at : TilesOf(m_model)) {
+            const auto doodad = DoodadInPhase(m_model, phase, at);
+            for (float turn = 0; doodad && turn <= doodad->m_rotation; turn += 10)
+                Place(doodad->m_doodadType, TowerType::None, at);
+        }
+    }
+
+    const Zi2LevelDef& m_model;
+    LevelEditorManager& m_editor = *FindComponent<LevelEditorManager>();
+};
+
+TEST(Editor, ItsToolsCanDrawEveryShippedLevel) {
+    EditedLevel level{SketchLevel({"D.J"})};
+    const Zi2LevelDef sketch = level.def();
+    for (int id = 0; id < kLevelTableSize; ++id) {
+        const auto shipped = GlobalData::LevelDef(id);
+        if (!shipped || id == kEditorLevelId) continue;
+        SCOPED_TRACE(fmt::format("level {}", id));
+        Zi2LevelDef& def = level.def() = sketch;
+        def.doodadArray(2, 0) = DoodadType::eNone;
+        def.levelPhases.clear();
+        def.m_disableDefaultDoor = shipped->m_disableDefaultDoor;
+        ResizeLevel(def, shipped->mapWidth, shipped->mapHeight);
+        FindComponent<LevelEditorManager>()->phases.ShowStartingBoard();
+
+        Copyist{*shipped}.Copy();
+        level->Step();
+        EXPECT_THAT(Copyist::Describe(def), testing::ContainerEq(Copyist::Describe(*shipped)));
+        for (int slot = 0; slot < kMaxPathSegments; ++slot)
+            EXPECT_EQ(TilesOfRoad(def.pathSegments[slot]), TilesOfRoad(shipped->pathSegments[slot])) << "road " << slot;
+    }
 }
 
 TEST(Editor, EveryShippedLevelComesThroughEveryDialogUnchanged) {

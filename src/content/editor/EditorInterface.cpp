@@ -99,7 +99,7 @@ Dialog& AddDialog(LevelEditorManager& editor, std::string_view name, void (*buil
 
 void AddLevelPage(SceneObject& page, LevelEditorManager& editor) {
     const auto add = [&](const std::string& name, const IconRef& icon, auto build) {
-        AddCell(page, name, icon, [&dialog = AddDialog(editor, name + " Dialog", build)] { dialog.Open(); });
+        AddCell(page, name, icon, [&dialog = AddDialog(editor, name + " Dialog", build)] { dialog.ToggleSelf(); });
     };
     add("Settings", "coins", BuildGeneralSettingsDialog);
     add("Map", "map", BuildMapSettingsDialog);
@@ -110,7 +110,7 @@ void AddLevelPage(SceneObject& page, LevelEditorManager& editor) {
 
     GameGoalsDialog& goals = AddDialog(editor, "Goals Dialog", BuildGameGoalsDialog);
     for (int queue = 0; queue < kNumGoalQueues; ++queue) {
-        AddCell(page, fmt::format("Goals Q{}", queue), "star", [&goals, queue] { goals.OpenQueue(queue); });
+        AddCell(page, fmt::format("Goals Q{}", queue), "star", [&goals, queue] { goals.OpenGameGoalsDialog(queue); });
     }
     add("Files", "document", BuildFilesDialog);
     AddCell(page, "Restart", "time_warp", [&editor] { editor.game.controls.RestartLevel(); });

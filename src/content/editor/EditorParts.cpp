@@ -79,5 +79,5 @@ NumberField& AddNumberField(SceneObject& parent, const NumberRule& rule, float w
 
 SceneObject& DialogPanel(EditorDialog& dialog, std::string_view title, Vec2 size) {
     return WoodPanel(dialog.Object(), title,
-                     {.onClose = [&dialog] { dialog.Close(); }, .ribbon = Secondary, .size = size});
+                     {.onClose = [&dialog] { dialog.ToggleSelf(); }, .ribbon = Secondary, .size = size});
 }

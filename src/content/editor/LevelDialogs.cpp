@@ -86,12 +86,12 @@ void AddSaving(SceneObject& section, FilesDialog& dialog) {
     dialog.status = Label(section, "", TextStyle::Caption).Named("Status").Size(0, 32);
     dialog.status->color = kInkGreen;
 
-    const auto card = Card(Captioned(section, "Tap a saved level to load it"), Axis::Vertical);
+    const auto card = Card(Captioned(section, "Saved levels (new ones after a restart)"), Axis::Vertical);
     card->stretchChildren = true;
     dialog.fileListContents = ContentOf(ScrollList(card, "File List").Size(0, 236));
-    dialog.addLoadLevelButton = [&dialog](SceneObject& list, const std::string& fileName) {
-        const auto load = [&dialog, fileName] { LevelEditorManager::Of(dialog).files.LoadMyLevel(fileName); };
-        TextButton(list, {fileName, Neutral, load, {}, "Load " + fileName}, kCompactSize);
+    dialog.addLoadLevelButton = [](SceneObject& list, const std::string& fileName) {
+        const auto button = TextButton(list, {fileName, Neutral, {}, {}, "Load " + fileName}, kCompactSize);
+        Operate(button, &LoadLevelButton::LoadMyLevel).myText = button.Object().FindInChildren<Text>();
     };
 }
 
@@ -151,17 +151,16 @@ void BuildPhasesDialog(EditorDialog& dialog) {
               "A goal with the reward phaseChange starts the next phase. Its obstacles and towers arrive on the tiles "
               "that it raises.",
               TextStyle::Caption, kColumnWidth);
-    ContentOf(ScrollList(panel, "Phase List").Wide().Size(0, 380)).Add<PhaseList>().buildItem =
-        [&phases](SceneObject& item, int phaseID) {
-            item.Add<LinearLayout>();
-            const auto row = Card(item).Wide();
-            Icon(row, phaseID == 0 ? "map" : "phase_change", 56);
-            Label(row, phaseID == 0 ? "P-0: the starting board" : fmt::format("P-{}", phaseID)).Wide()->alignment =
-                Anchor::Left;
-            IconButton(
-                row, fmt::format("Delete P-{}", phaseID), "trash", Danger,
-                [&phases, phaseID] { phases.DeletePhase(phaseID); }, kSmallButton);
-        };
+    ContentOf(ScrollList(panel, "Phase List").Wide().Size(0, 380)).Add<PhaseList>().buildItem = [](SceneObject& item,
+                                                                                                   int phaseID) {
+        item.Add<LinearLayout>();
+        const auto row = Card(item).Wide();
+        Icon(row, phaseID == 0 ? "map" : "phase_change", 56);
+        Label(row, phaseID == 0 ? "P-0: the starting board" : fmt::format("P-{}", phaseID)).Wide()->alignment =
+            Anchor::Left;
+        const auto button = IconButton(row, fmt::format("Delete P-{}", phaseID), "trash", Danger, {}, kSmallButton);
+        Operate(button, &PhaseListItem::DeleteMe).m_myLevelPhase = phaseID;
+    };
     TextButton(panel, {"Add phase", Primary, [&phases] { phases.AddPhase(); }, "plus"}, kSmallButton);
 }
 

@@ -18,10 +18,9 @@ Piece<Text> AddTypeText(SceneObject& item, TextStyle style) {
     return text;
 }
 
-WaveTypeListItem& AddWaveRow(SceneObject& rows, WaveListView& list, int index) {
-    const auto button = BlankButton(
-        rows, fmt::format("Wave {}", index + 1), Neutral, [&list, index] { list.Select(index); }, kItemHeight);
-    auto& row = button.Object().Add<WaveTypeListItem>();
+WaveTypeListItem& AddWaveRow(SceneObject& rows, int index) {
+    const auto button = BlankButton(rows, fmt::format("Wave {}", index + 1), Neutral, {}, kItemHeight);
+    auto& row = Operate(button, &WaveTypeListItem::SelectMe);
     row.myWaveNumText = Label(button, "", TextStyle::Caption).Size(48, 0);
     row.myWaveTypeText = AddTypeText(button, TextStyle::Body);
     row.myWaveTypeText->alignment = Anchor::Left;
@@ -29,10 +28,9 @@ WaveTypeListItem& AddWaveRow(SceneObject& rows, WaveListView& list, int index) {
     return row;
 }
 
-void AddPaletteEntry(SceneObject& palette, const WaveListView& list, WAVETYPE type) {
-    const auto button = BlankButton(
-        palette, NameOf(type), Secondary, [&list, type] { list.SetSelectedWaveType(type); }, kItemHeight);
-    auto& entry = button.Object().Add<WaveTypeListItem>();
+void AddPaletteEntry(SceneObject& palette, WAVETYPE type) {
+    const auto button = BlankButton(palette, NameOf(type), Secondary, {}, kItemHeight);
+    auto& entry = Operate(button, &WaveTypeListItem::SetSelectedWaveType);
     entry.myWaveTypeText = AddTypeText(button, TextStyle::Outlined);
     entry.myWaveTypeText->outlineColor = OutlineOn(Secondary);
     entry.SetWaveType(type, 0);
@@ -51,9 +49,9 @@ WaveListView& AddWaveList(SceneObject& panel) {
     auto& list = halves.Object().Add<WaveListView>();
 
     SceneObject& rows = AddHalf(halves, "Pick a wave...", "Wave List");
-    for (int index = 0; index < kWaveListLength; ++index) list.rows.emplace_back(AddWaveRow(rows, list, index));
+    for (int index = 0; index < kWaveListLength; ++index) list.rows.emplace_back(AddWaveRow(rows, index));
     SceneObject& palette = AddHalf(halves, "...then what it brings", "Wave Palette");
-    for (WAVETYPE type : AllOf<WAVETYPE>()) AddPaletteEntry(palette, list, type);
+    for (WAVETYPE type : AllOf<WAVETYPE>()) AddPaletteEntry(palette, type);
     return list;
 }
 

@@ -172,7 +172,7 @@ private:
         goal.m_rewardType = ReadEnum<GameGoalRewardType>("reward type");
         goal.m_rewardValue = m_source.ReadInt();
         if (goal.m_rewardType == GameGoalRewardType::unlockTower) {
-            CheckEnum(static_cast<TowerType>(goal.m_rewardValue), "tower kind");
+            CheckChoice(static_cast<TowerType>(goal.m_rewardValue));
         }
         for (int left = ReadCount("criteria", 0, MAX_CRITERIA); left > 0; --left) {
             goal.m_criteria.push_back(ReadCriterion());
@@ -185,12 +185,11 @@ private:
         GameGoalCriteriaV2 stored;
         stored.m_criteriaType = static_cast<GameGoalCriteriaTypeV2>(m_source.ReadInt());
         stored.m_doodadType = static_cast<DoodadType>(m_source.ReadInt());
-        CheckEnum(stored.Normalized().m_doodadType, "obstacle kind");
+        CheckChoice(stored.Normalized().m_doodadType);
         stored.m_targetValue = m_source.ReadInt();
         stored.m_towerLevel = m_source.ReadInt();
         stored.m_towerType = static_cast<TowerType>(m_source.ReadInt());
-        const TowerType tower = stored.Normalized().m_towerType;
-        if (tower != TowerType::numTypes) CheckEnum(tower, "tower kind");  // numTypes stands for any kind
+        CheckChoice(stored.Normalized().m_towerType);
         stored.m_duration = m_source.ReadFloat();
         CheckFinite(stored.Normalized().m_duration, "duration");
         return stored.Normalized();
@@ -200,7 +199,8 @@ private:
         for (int left = ReadCount("twists", 0, kAnyCount); left > 0; --left) {
             TwistInfo& twist = m_def.m_twistList.emplace_back();
             twist.m_twist = ReadEnum<TwistType>("twist");
-            twist.m_twistTowerType = ReadEnum<TowerType>("tower kind");
+            twist.m_twistTowerType = static_cast<TowerType>(m_source.ReadInt());
+            CheckChoice(twist.m_twistTowerType);
             twist.m_twistValue = ReadFinite("twist value");
         }
     }
@@ -208,6 +208,15 @@ private:
     template <class Enum>
     Enum ReadEnum(std::string_view what) {
         return CheckEnum(static_cast<Enum>(m_source.ReadInt()), what);
+    }
+
+    // Goals and twists only compare their kinds, and the editor's lists for them end with the count member.
+    void CheckChoice(TowerType tower) const {
+        if (tower != TowerType::numTypes) CheckEnum(tower, "tower kind");
+    }
+
+    void CheckChoice(DoodadType doodad) const {
+        if (doodad != DoodadType::eNumTypes) CheckEnum(doodad, "obstacle kind");
     }
 
     int ReadCount(std::string_view what, int least, int most) {

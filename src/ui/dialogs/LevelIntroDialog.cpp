@@ -32,10 +32,6 @@ int CurrentSlot() {
     return GlobalData::Instance()._currentLevelSlot;
 }
 
-bool IsAnyChallenge() {
-    return Board::Instance().m_isChallengeModeLevel || Board::Instance().m_isMasteryChallengeModeLevel;
-}
-
 /// Never in a challenge, whose intro has no other way out than to play.
 bool MustUpgradeFirst() {
     return CurrentSlot() == kUpgradeTutorialSlot && !IsAnyChallenge() &&
@@ -178,6 +174,7 @@ void LevelIntroDialog::HandleOrientationChange() {
     const platform::ScreenOrientation orientation = platform::CurrentOrientation();
     if (std::exchange(m_lastScreenOrientation, orientation) == orientation) return;
     const bool isLandscape = platform::IsLandscape(orientation);
+    if (!isLandscape && !platform::IsPortrait(orientation)) return;
     m_woodBG->anchoredPosition = isLandscape ? kLandscapePosition : Vec2{0};
     m_woodBG->Object().SetLocalScale(isLandscape ? kLandscapeScale : 1);
 }

@@ -24,6 +24,10 @@ bool LevelHasTwist() {
                        [](const TwistInfo& info) { return info.m_twist != TwistType::None; });
 }
 
+bool IsAnyChallenge() {
+    return Board::Instance().m_isChallengeModeLevel || Board::Instance().m_isMasteryChallengeModeLevel;
+}
+
 RunProgress RunProgress::OfStarChallenge() {
     const PersistentDataManager& store = PersistentDataManager::instance();
     const int world = Board::Instance().WorldId();

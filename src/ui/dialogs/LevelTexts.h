@@ -10,6 +10,8 @@ std::string LevelLabel();
 int LevelPosition();
 std::string MasteryInstruction();
 bool LevelHasTwist();
+/// A star or a mastery challenge.
+bool IsAnyChallenge();
 
 /// How far the star or mastery challenge had got before the running level.
 struct RunProgress {

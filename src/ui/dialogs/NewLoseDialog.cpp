@@ -12,7 +12,12 @@ void NewLoseDialog::EndChallengeMode() {
 }
 
 void NewLoseDialog::QuitGame() {
-    Zi2GameManager::Instance().challenge.SaveAndQuitChallengeMode();
+    const Zi2GameManager& game = Zi2GameManager::Instance();
+    if (IsAnyChallenge()) {
+        game.challenge.SaveAndQuitChallengeMode();
+    } else {
+        game.controls.QuitGame();
+    }
 }
 
 void NewLoseDialog::OnEnable() {

@@ -72,6 +72,9 @@ void NewPauseMenuDialog::ShowRun() const {
     SetText(m_challengeModeTotalStars, TotalStarsText());
 }
 
-void NewPauseMenuDialog::HandleOrientationChange() const {
-    m_woodBG->anchoredPosition = platform::IsLandscape(platform::CurrentOrientation()) ? kLandscapePosition : Vec2{0};
+void NewPauseMenuDialog::HandleOrientationChange() {
+    const platform::ScreenOrientation orientation = platform::CurrentOrientation();
+    if (std::exchange(m_lastScreenOrientation, orientation) == orientation) return;
+    if (platform::IsPortrait(orientation)) m_woodBG->anchoredPosition = Vec2{0};
+    if (platform::IsLandscape(orientation)) m_woodBG->anchoredPosition = kLandscapePosition;
 }

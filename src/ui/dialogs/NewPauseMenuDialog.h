@@ -32,5 +32,7 @@ private:
     static void ActuallyGiveUpAndQuitChallengeMode(bool confirmed);
     void ShowTwists() const;
     void ShowRun() const;
-    void HandleOrientationChange() const;
+    void HandleOrientationChange();
+
+    platform::ScreenOrientation m_lastScreenOrientation{};
 };

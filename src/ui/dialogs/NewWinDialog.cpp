@@ -71,13 +71,18 @@ void NewWinDialog::OnEnable() {
     if (m_isChallengeModeDialog) ShowRun();
 }
 
+void NewWinDialog::OnDisable() {
+    for (SceneObject* effect : {m_oneStarWinEffect, m_twoStarWinEffect, m_threeStarWinEffect}) SetShown(effect, false);
+}
+
 void NewWinDialog::PayLoot() const {
     const CurrencyType currency = CurrencyHelper::GetUpgradeCurrencyTypeForWorldId(Board::Instance().WorldId());
     const int amount = LootPerTray(m_shownStars);
-    for (SceneObject* tray : m_lootTrays) {
+    for (SceneObject* tray : m_lootTrayRT) {
         m_currencyDisplayPrefab->Instantiate(*tray).FindInChildren<CurrencyDisplay>()->Setup(currency, true, amount);
     }
-    PersistentDataManager::instance().AddToCurrencyOwned(currency, amount * static_cast<int>(m_lootTrays.size()), true);
+    PersistentDataManager::instance().AddToCurrencyOwned(currency, amount * static_cast<int>(m_lootTrayRT.size()),
+                                                         true);
 }
 
 void NewWinDialog::ShowRun() {

@@ -21,7 +21,7 @@ public:
     Handle<SceneObject> m_threeStarWinEffect;
     /// Holds the trays, each of which shows half of the loot.
     Handle<SceneObject> m_loot;
-    std::array<Handle<SceneObject>, 2> m_lootTrays;
+    std::array<Handle<SceneObject>, 2> m_lootTrayRT;
     const Template* m_currencyDisplayPrefab = nullptr;
 
     bool m_isChallengeModeDialog = false;
@@ -34,6 +34,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
 
     void PayLoot() const;
     void ShowRun();

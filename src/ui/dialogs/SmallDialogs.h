@@ -10,11 +10,15 @@ public:
     void Hide() const { Object().SetActive(false); }
 };
 
-/// Stands in for the pause menu while it asks.
+/// Stands in for the pause menu while it asks. Its buttons do nothing outside a level.
 class RestartConfirmation final : public Component {
 public:
-    static void RestartLevel() { Zi2GameManager::Instance().controls.RestartLevel(); }
-    static void BackToPauseMenu() { Zi2GameManager::Instance().controls.BackToPauseMenu(); }
+    static void RestartLevel() {
+        if (const Zi2GameManager* game = Zi2GameManager::Find()) game->controls.RestartLevel();
+    }
+    static void BackToPauseMenu() {
+        if (const Zi2GameManager* game = Zi2GameManager::Find()) game->controls.BackToPauseMenu();
+    }
 };
 
 class StarChallengeInstructionsDialogManager final : public Component {

@@ -20,7 +20,7 @@ void TwistDisplay::Show(const TwistInfo& info) const {
         case TwistType::DamageMultiplierForTowerType: SetLabel("Damage X " + value); break;
         default: return;
     }
-    SetIcon(TowerIconPath(info.m_twistTowerType));
+    SetIcon(info.m_twistTowerType <= TowerType::None ? TowerIconPath(info.m_twistTowerType) : "");
 }
 
 void TwistDisplay::SetIcon(std::string_view iconPath) const {

@@ -28,8 +28,12 @@ bool EditorFiles::SaveLevelFile() const {
 bool EditorFiles::EditorSaveLevel(std::string fileName) const {
     if (!fileName.empty() && !IsLevelFileName(fileName)) fileName += kExtension;
     if (!Save(fileName)) return false;
-    GlobalData::Instance()._lastSaveFilename = fileName;
+    SetEditorSaveFileName(fileName);
     return true;
+}
+
+void EditorFiles::SetEditorSaveFileName(const std::string& filename) {
+    GlobalData::Instance()._lastSaveFilename = filename;
 }
 
 bool EditorFiles::Save(const std::string& fileName) const {
@@ -42,12 +46,12 @@ void EditorFiles::EditorEmailLevel(const std::string& fileName) const {
     GlobalData::Zi2EmailLevelFile(fileName, m_game.def());
 }
 
-void EditorFiles::LoadMyLevel(const std::string& fileName) const {
+void EditorFiles::Load(const std::string& fileName) const {
     if (const LevelFileError error = GlobalData::Zi2LoadLevelFile(fileName, kEditorLevelId)) {
         ShowEditorError("That file could not be loaded.", *error);
         return;
     }
-    GlobalData::Instance()._lastSaveFilename = fileName;
+    SetEditorSaveFileName(fileName);
     m_game.controls.RestartLevel();
 }
 

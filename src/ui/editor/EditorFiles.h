@@ -21,12 +21,13 @@ public:
     void EditorEmailLevel(const std::string& fileName) const;
 
     // These two restart the level.
-    void LoadMyLevel(const std::string& fileName) const;
+    void Load(const std::string& fileName) const;
     void EditorLoadFromEmail(std::string_view text) const;
 
     static constexpr std::string_view kQuickSaveName = "testfile.lev";
 
 private:
+    static void SetEditorSaveFileName(const std::string& filename);
     bool Save(const std::string& fileName) const;
 
     Zi2GameManager& m_game;

@@ -71,6 +71,7 @@ void EditorPhases::DeletePhase(int phaseID) {
     if (phaseID < 0 || phaseID >= PhaseCount()) return;
     std::vector<LevelPhase>& phases = m_game.def().levelPhases;
     phases.erase(phases.begin() + phaseID);
-    ShowStartingBoard();
+    // A test play may have reached a later phase too, whose number no longer holds.
+    if (LevelEditor_GetPhaseToEdit() > 0 || m_game.phases.m_currentLevelPhase > 0) ShowStartingBoard();
     PhaseListChangedAction.Raise();
 }

@@ -22,7 +22,7 @@ void EditorTaps::ApplyTool(EditorMode mode, TileCoords at) const {
 
     const EditorTool& tool = ToolOf(mode);
     if (mode == EditorMode::ePath) {
-        UseRoadTool(*tile);
+        if (!HandlePathModeClick(*tile)) return;
     } else if (mode == EditorMode::eSpawn) {
         UseDoorTool(*tile);
     } else if (mode == EditorMode::eToggleShowTile) {
@@ -42,9 +42,9 @@ void EditorTaps::RebuildWalls() const {
     m_game.pathing.CalculatePathing();
 }
 
-void EditorTaps::UseRoadTool(const Zi2GameTile& tile) const {
+bool EditorTaps::HandlePathModeClick(const Zi2GameTile& tile) const {
     const bool isOccupied = tile.myRoadTile || tile.myObstacle || tile.myTowerObj;
-    HandlePathModeClick_Open(m_game.def(), tile.GetMyTileCoords(), isOccupied);
+    return HandlePathModeClick_Open(m_game.def(), tile.GetMyTileCoords(), isOccupied);
 }
 
 void EditorTaps::UseDoorTool(const Zi2GameTile& tile) const {

@@ -20,7 +20,8 @@ public:
     Event<SpawnSpot&> SpawnSpotTappedAction;
 
 private:
-    void UseRoadTool(const Zi2GameTile& tile) const;
+    /// False when nothing has changed.
+    bool HandlePathModeClick(const Zi2GameTile& tile) const;
     void UseDoorTool(const Zi2GameTile& tile) const;
     void UseDoodadTool(const Zi2GameTile& tile, DoodadType type) const;
     void ClickDoodad(const Zi2GameTile& tile, DoodadType type) const;

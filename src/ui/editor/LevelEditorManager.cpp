@@ -1,7 +1,6 @@
 #include "ui/editor/LevelEditorManager.h"
 
 #include "board/doodads/SpawnSpot.h"
-#include "board/tiles/Zi2GameTile.h"
 #include "core/services/ActionManager.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "level/Zi2GameManager.h"
@@ -15,10 +14,12 @@ LevelEditorManager& LevelEditorManager::Of(const Component& part) {
 
 void LevelEditorManager::OnCreate() {
     game.hooks.ApplyEditorTool = [this](int i, int j) { taps.ApplyTool(editorMode(), {i, j}); };
-    Subscribe(taps.SpawnSpotTappedAction, [this](SpawnSpot& spot) {
-        spawnSpotDialog->spawnSpotToEdit = spot;
-        OpenDialog(*spawnSpotDialog);
-    });
+    Subscribe(taps.SpawnSpotTappedAction, &LevelEditorManager::OpenSpawnSpotsDialog);
+}
+
+void LevelEditorManager::OpenSpawnSpotsDialog(SpawnSpot& spot) {
+    spawnSpotDialog->spawnSpotToEdit = spot;
+    OpenDialog(*spawnSpotDialog);
 }
 
 Zi2LevelDef& LevelEditorManager::def() const {
@@ -70,7 +71,7 @@ void LevelEditorManager::ShowBoard(bool show) const {
 
 void LevelEditorManager::EditorToggleShowPathDebug() {
     game.board.showPathDebug = !game.board.showPathDebug;
-    for (Zi2GameTile* tile : game.board.theMap) tile->ShowDistance();
+    game.pathing.CalculatePathing();
     ShowPanel(false);
 }
 
@@ -81,7 +82,6 @@ void LevelEditorManager::EditorToggleShowGlow() {
 
 void LevelEditorManager::EditorToggleShowPhaseHintGlow() {
     game.phases.enableShowPhaseHintGlow = !game.phases.enableShowPhaseHintGlow;
-    game.phases.ShowHints();
     ShowPanel(false);
 }
 

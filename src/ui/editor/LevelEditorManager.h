@@ -31,7 +31,7 @@ public:
     /// Writes the dialog to the definition. Only one that says so leads back to the panel; the others to the board.
     void CloseDialog(EditorDialog& dialog);
 
-    // Each goes back to the board, to show what it did.
+    // Each goes back to the board. The phase hints follow when it is next built, or at the next phase.
     void EditorToggleShowPathDebug();
     void EditorToggleShowGlow();
     void EditorToggleShowPhaseHintGlow();
@@ -52,6 +52,7 @@ public:
 private:
     void OnCreate() override;
 
+    void OpenSpawnSpotsDialog(SpawnSpot& spot);
     void ShowPanel(bool show);
     void ShowBoard(bool show) const;
 };

@@ -83,18 +83,22 @@ void GameGoalCriteriaDisplayItem::SetCriteria(int queueIndex, int goalIndex, int
     m_noSmokingIcon->SetActive(IsProhibition());
     m_timerFill->Object().SetActive(IsTimer());
     CreateIcon();
-    UpdateGameGoalCriteriaDisplay(false, Change::none);
+    Refresh();
 }
 
 void GameGoalCriteriaDisplayItem::UpdateGameGoalCriteriaDisplay(bool isforIntroDialog, Change effectType) {
-    m_isForIntroDialog = isforIntroDialog;
-    Refresh(effectType);
+    if (!m_criteria || Object().IsDoomed()) return;
+    const int value = GoalManager::instance().GetCriteriaCurrentValue(m_queueIndex, m_goalIndex, m_criteriaIndex);
+    ShowNumber(value, isforIntroDialog);
+    if (effectType != Change::none) PlayEffect(effectType);
+    ShowMarks(value);
 }
 
 void GameGoalCriteriaDisplayItem::OnEnable() {
     ActionManager& hub = ActionManager::instance();
     SubscribeWhileEnabled(hub.CriteriaValueChangedAction, &GameGoalCriteriaDisplayItem::HandleCriteriaValueChanged);
-    SubscribeWhileEnabled(hub.ForceUpdateAllCriteriaDisplaysAction, [this] { Refresh(); });
+    SubscribeWhileEnabled(hub.ForceUpdateAllCriteriaDisplaysAction,
+                          &GameGoalCriteriaDisplayItem::HandleForceUpdateAllCriteriaDisplays);
     Refresh();
 }
 
@@ -103,15 +107,7 @@ void GameGoalCriteriaDisplayItem::OnUpdate() {
 }
 
 void GameGoalCriteriaDisplayItem::HandleCriteriaValueChanged(int q, int g, int c, Change effectType) {
-    if (q == m_queueIndex && g == m_goalIndex && c == m_criteriaIndex) Refresh(effectType);
-}
-
-void GameGoalCriteriaDisplayItem::Refresh(Change effectType) {
-    if (!m_criteria || Object().IsDoomed()) return;
-    const int value = GoalManager::instance().GetCriteriaCurrentValue(m_queueIndex, m_goalIndex, m_criteriaIndex);
-    ShowNumber(value);
-    if (effectType != Change::none) PlayEffect(effectType);
-    ShowMarks(value);
+    if (q == m_queueIndex && g == m_goalIndex && c == m_criteriaIndex) UpdateGameGoalCriteriaDisplay(false, effectType);
 }
 
 void GameGoalCriteriaDisplayItem::CreateIcon() const {
@@ -123,7 +119,7 @@ void GameGoalCriteriaDisplayItem::CreateIcon() const {
     if (icon) icon->Instantiate(*m_criteriaTypeIconRoot);
 }
 
-void GameGoalCriteriaDisplayItem::ShowNumber(int value) {
+void GameGoalCriteriaDisplayItem::ShowNumber(int value, bool isforIntroDialog) {
     Text& text = *m_goalNumRemainingText;
     const int target = m_criteria->m_targetValue;
     switch (m_criteria->m_criteriaType) {
@@ -133,8 +129,7 @@ void GameGoalCriteriaDisplayItem::ShowNumber(int value) {
         case Kind::buildTower:
         case Kind::upgradeTower:
             // A failed criterion has no count.
-            text.SetText(m_isForIntroDialog || value < 0 ? std::to_string(target)
-                                                         : fmt::format("{}/{}", value, target));
+            text.SetText(isforIntroDialog || value < 0 ? std::to_string(target) : fmt::format("{}/{}", value, target));
             break;
         case Kind::surviveWave:
         case Kind::keepCookies: text.SetText(std::to_string(target)); break;

@@ -32,9 +32,10 @@ private:
     void OnUpdate() override;
 
     void HandleCriteriaValueChanged(int q, int g, int c, CriteriaChangedEffectType effectType);
-    void Refresh(CriteriaChangedEffectType effectType = CriteriaChangedEffectType::none);
+    void HandleForceUpdateAllCriteriaDisplays() { Refresh(); }
+    void Refresh() { UpdateGameGoalCriteriaDisplay(false, CriteriaChangedEffectType::none); }
     void CreateIcon() const;
-    void ShowNumber(int value);
+    void ShowNumber(int value, bool isforIntroDialog);
     void ShowTimeLeft();
     void ShowMarks(int value) const;
     void PlayEffect(CriteriaChangedEffectType effectType) const;
@@ -46,6 +47,5 @@ private:
     int m_queueIndex = 0;
     int m_goalIndex = 0;
     int m_criteriaIndex = 0;
-    bool m_isForIntroDialog = false;
     std::optional<int> m_shownSeconds;  // -1 once the time is over
 };

@@ -32,7 +32,7 @@ void GoalRewardDisplay::SetGoal(int queueIndex, int goalIndex) {
     CreateIcon(goal.m_goalDef);
     m_successCheckmark->SetActive(goal.m_completed);
     m_failX->SetActive(goal.m_failed);
-    if (IsRunning()) UpdateDisplay();
+    UpdateDisplay();
 }
 
 void GoalRewardDisplay::OnEnable() {
@@ -65,14 +65,21 @@ void GoalRewardDisplay::UpdateDisplay() {
     const GoalManager& goals = GoalManager::instance();
     if (goal->m_failed && !std::exchange(m_isFailed, true)) ShowOutcome(*m_failX, kRed, goals.m_goalCriteriaFailed);
     if (goal->m_completed && !std::exchange(m_isComplete, true)) {
+        if (!m_rewardLabel) {
+            LogError("WTF MAN! this = {} (GoalRewardDisplay)", Object().Name());
+            LogError("IF THAT WORKED MY NAME IS {}", Object().Name());
+        }
         ShowOutcome(*m_successCheckmark, kPureGreen, goals.m_goalCriteriaCompleted);
     }
 }
 
 void GoalRewardDisplay::ShowOutcome(SceneObject& mark, Color color, SoundClip sound) const {
     mark.SetActive(true);
-    m_rewardLabel->color = color;
-    PunchScale(m_rewardLabel->Object(), {.amount = Vec3{punchAmount}, .duration = punchDuration, .delay = kPunchDelay});
+    if (m_rewardLabel) {
+        m_rewardLabel->color = color;
+        PunchScale(m_rewardLabel->Object(),
+                   {.amount = Vec3{punchAmount}, .duration = punchDuration, .delay = kPunchDelay});
+    }
     ShakeScale(*Object().Parent(), kShake);
     SoundManager::PlayOneShot(sound);
 }

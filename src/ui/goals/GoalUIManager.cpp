@@ -7,7 +7,7 @@
 void GoalUIManager::OnCreate() {
     ActionManager& hub = ActionManager::instance();
     Subscribe(hub.GameGoalsInitializedAction, &GoalUIManager::HandleGameGoalsInitialized);
-    Subscribe(hub.GoalAdvancedAction, [this](int) { HandleGameGoalsInitialized(); });
+    Subscribe(hub.GoalAdvancedAction, &GoalUIManager::HandleGoalAdvanced);
 }
 
 void GoalUIManager::HandleGameGoalsInitialized() {
@@ -22,7 +22,7 @@ void GoalUIManager::HandleInitInternal(const PlateSet& set) {
         const int numGoals = GoalManager::GetNumGoalsInQueue(q);
         root.SetActive(numGoals > 0);
         if (numGoals == 0) continue;
-        set.platePrefab->Instantiate(root).Get<GoalPlate>().SetGoal(q, GoalManager::instance().GetCurrentGoalIndex(q),
-                                                                    numGoals);
+        set.m_gameGoalPlateV2Prefab->Instantiate(root).Get<GoalPlate>().SetGoal(
+            q, GoalManager::instance().GetCurrentGoalIndex(q), numGoals);
     }
 }

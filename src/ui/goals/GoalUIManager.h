@@ -11,7 +11,7 @@ public:
     struct PlateSet {
         /// By queue. One without a panel is hidden, so that it takes up no room.
         std::array<Handle<SceneObject>, kNumGoalQueues> goalPlateRoots;
-        const Template* platePrefab = nullptr;
+        const Template* m_gameGoalPlateV2Prefab = nullptr;
     };
 
     PlateSet landscape;
@@ -21,5 +21,6 @@ private:
     void OnCreate() override;
 
     void HandleGameGoalsInitialized();
+    void HandleGoalAdvanced(int) { HandleGameGoalsInitialized(); }
     static void HandleInitInternal(const PlateSet& set);
 };

@@ -16,14 +16,21 @@ constexpr float kShakeDuration = 0.8f;
 void CookieJarHealthDisplay::OnCreate() {
     Subscribe(ActionManager::instance().CookieJarHealthChangedAction,
               &CookieJarHealthDisplay::HandleCookieJarHealthChanged);
+    SetText(m_cookieJarHP, "?");
 }
 
 void CookieJarHealthDisplay::OnEnable() {
-    SetText(m_cookieJarHP, FormatN0(Board::Instance().counters.m_cookieJarHP));
+    if (const Board* board = Board::Find()) Show(*board);
 }
 
 void CookieJarHealthDisplay::OnUpdate() {
-    if (Board::Instance().def->m_disableCookieJar) Object().SetActive(false);
+    const Board* board = Board::Find();
+    if (board && (std::exchange(waitingForGameManager, false) || board->def->m_disableCookieJar)) Show(*board);
+}
+
+void CookieJarHealthDisplay::Show(const Board& board) const {
+    SetText(m_cookieJarHP, FormatN0(board.counters.m_cookieJarHP));
+    if (board.def->m_disableCookieJar) Object().SetActive(false);
 }
 
 void CookieJarHealthDisplay::HandleCookieJarHealthChanged(int newHP) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/NumberFormat.h"
 #include "ui/Filling.h"
 
 /// The level's counters. Any of the texts may be left out.
@@ -15,5 +16,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    void Follow(Event<int>& changed, Text* label, int value);
+    void SetCoinText(int val) { SetText(m_coinAmountText, FormatN0(val)); }
+    void SetSparksText(int val) { SetText(m_sparksAmountText, FormatN0(val)); }
+    void SetCookieText(int val) { SetText(m_cookieAmountText, FormatN0(val)); }
 };

@@ -18,21 +18,17 @@ void BuildMenuButton::BuildTower() const {
 }
 
 void BuildMenu::Show() {
-    for (SceneObject* button : std::exchange(m_buttons, {})) button->Destroy();
-
-    std::vector<TowerType> offered = OfferedTowers(GoalUnlocks::Ignored);
-    if (offered.empty()) offered = {TowerType::None};
-    const int count = static_cast<int>(offered.size());
-    const int numTopRowButtons = count - BottomRowLength(count);
+    m_offered = OfferedTowers(GoalUnlocks::Ignored);
+    if (m_offered.empty()) m_offered = {TowerType::None};
+    const int numBottomRowButtons = BottomRowLength(static_cast<int>(m_offered.size()));
+    const int numTopRowButtons = static_cast<int>(m_offered.size()) - numBottomRowButtons;
 
     const float height = Object().Position().y;
-    const int rowAboveTile = height < -kMiddleBand && numTopRowButtons < count ? 2 : 1;
+    const int rowAboveTile = height < -kMiddleBand && numBottomRowButtons > 0 ? 2 : 1;
     const int topRow = height > kMiddleBand ? -1 : rowAboveTile;
-    const int bottomRow = topRow == 1 ? -1 : topRow - 1;
-    for (int k = 0; k < count; ++k) {
-        const bool isTop = k < numTopRowButtons;
-        CreateBuildButton(offered[k], isTop ? k : k - numTopRowButtons, isTop ? topRow : bottomRow);
-    }
+    nextBuildableTowerButtonIndex = -1;
+    FillRow(topRowButtons, numTopRowButtons, topRow);
+    FillRow(bottomRowButtons, numBottomRowButtons, topRow == 1 ? -1 : topRow - 1);
 }
 
 void BuildMenu::OnUpdate() {
@@ -40,9 +36,20 @@ void BuildMenu::OnUpdate() {
     if (disappearing && currentProgress <= 0) Object().Destroy();
 }
 
-void BuildMenu::CreateBuildButton(TowerType towerType, int column, int row) {
-    m_buttons.emplace_back(buttonPrefab->Instantiate(Object(), [&](SceneObject& button) {
-        button.Get<BuildMenuButton>().towerType = towerType;
+void BuildMenu::FillRow(Buttons& buttons, int count, int row) {
+    for (SceneObject* button : std::exchange(buttons, {})) button->Destroy();
+    for (int column = 0; column < count; ++column) {
+        SceneObject& button = CreateNextBuildableTowerButton();
         button.SetLocalPosition(Vec3(column, row, 0) * Vec3{buttonWH + buttonHorizontalBufferDist, rowVertOffset, 0});
-    }));
+        buttons.emplace_back(button);
+    }
+}
+
+SceneObject& BuildMenu::CreateNextBuildableTowerButton() {
+    return CreateBuildButton(m_offered.at(++nextBuildableTowerButtonIndex));
+}
+
+SceneObject& BuildMenu::CreateBuildButton(TowerType towerType) const {
+    return buttonPrefab->Instantiate(Object(),
+                                     [&](SceneObject& button) { button.Get<BuildMenuButton>().towerType = towerType; });
 }

@@ -31,9 +31,16 @@ public:
 private:
     void OnUpdate() override;
 
-    void CreateBuildButton(TowerType towerType, int column, int row);
+    using Buttons = std::vector<Handle<SceneObject>>;
 
-    std::vector<Handle<SceneObject>> m_buttons;
+    void FillRow(Buttons& buttons, int count, int row);
+    SceneObject& CreateNextBuildableTowerButton();
+    SceneObject& CreateBuildButton(TowerType towerType) const;
+
+    std::vector<TowerType> m_offered;
+    int nextBuildableTowerButtonIndex = -1;
+    Buttons topRowButtons;
+    Buttons bottomRowButtons;
     bool disappearing = false;
     float currentProgress = 0;  // seconds
 };

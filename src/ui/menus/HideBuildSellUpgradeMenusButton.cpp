@@ -11,9 +11,9 @@ void HideBuildSellUpgradeMenusButton::OnTap() {
 void HideBuildSellUpgradeMenusButton::OnCreate() {
     EnableButton(false);
     ActionManager& hub = ActionManager::instance();
-    Subscribe(hub.ShowBuildMenuAction, [this](int, int) { EnableButton(true); });
-    Subscribe(hub.ShowSellUpgradeMenuAction, [this](int, int) { EnableButton(true); });
-    Subscribe(hub.ShowMenuDismissButtonAction, &HideBuildSellUpgradeMenusButton::EnableButton);
+    Subscribe(hub.ShowBuildMenuAction, &HideBuildSellUpgradeMenusButton::HandleShowMenu);
+    Subscribe(hub.ShowSellUpgradeMenuAction, &HideBuildSellUpgradeMenusButton::HandleShowMenu);
+    Subscribe(hub.ShowMenuDismissButtonAction, &HideBuildSellUpgradeMenusButton::HandleShowMenuDismissButton);
 
     // What an open menu offers no longer holds after these.
     for (Event<>* event : {&hub.GameWonAction, &hub.GameLostAction, &hub.RequestAdvancePhaseAction}) {

@@ -12,6 +12,8 @@ public:
 
 private:
     void OnCreate() override;
+    void HandleShowMenu(int, int) { EnableButton(true); }
+    void HandleShowMenuDismissButton(bool show) { EnableButton(show); }
 
     void EnableButton(bool enable) { m_theButton->SetActive(enable); }
 };

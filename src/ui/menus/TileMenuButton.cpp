@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr Color kTooDearColor{1, 0.3f, 0.3f, 1};
+constexpr Color redColor{1, 0.3f, 0.3f, 1};
 constexpr float kStartScale = 0.5f;
 
 }  // namespace
@@ -14,7 +14,7 @@ constexpr float kStartScale = 0.5f;
 void TileMenuButton::ShowPrice(int price, bool inSparks, bool affordable) {
     myTextBackingSprite->SetActive(true);
     myPriceText->SetText(FormatN0(price));
-    myPriceText->color = affordable ? kWhite : kTooDearColor;
+    myPriceText->color = affordable ? kWhite : redColor;
     myCoinSprite->SetActive(!inSparks);
     mySparkSprite->SetActive(inSparks);
 }

@@ -67,7 +67,6 @@ void Zi2BuildMenu::HandleShowBuildMenu(int i, int j) {
         CreateBuildButton(offered[k], k < m_numTopRowButtons,
                           CalcStartingRotation(k, m_numTopRowButtons, m_numBottomRowButtons));
     }
-    ArrangeRows();
     UpdatePosition();
 }
 
@@ -91,6 +90,7 @@ void Zi2BuildMenu::ArrangeRows() const {
 }
 
 void Zi2BuildMenu::UpdatePosition() {
+    ArrangeRows();
     if (m_numBottomRowButtons > 0) {
         PlaceOverTile({m_topRowContainer, m_bottomRowContainer});
     } else {

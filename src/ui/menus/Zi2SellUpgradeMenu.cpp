@@ -28,7 +28,7 @@ Vec2 BottomRowPivot(int i, int j) {
 void Zi2SellUpgradeMenu::OnCreate() {
     Close();
     Subscribe(ActionManager::instance().ShowSellUpgradeMenuAction, &Zi2SellUpgradeMenu::HandleShowSellUpgradeMenu);
-    Subscribe(ActionManager::instance().HideSellUpgradeMenuAction, &Zi2SellUpgradeMenu::Hide);
+    Subscribe(ActionManager::instance().HideSellUpgradeMenuAction, &Zi2SellUpgradeMenu::HandleHideSellUpgradeMenu);
 }
 
 void Zi2SellUpgradeMenu::OnUpdate() {
@@ -56,8 +56,8 @@ void Zi2SellUpgradeMenu::Show() {
     using MenuButton = Zi2SellUpgradeMenuButton;
     upgradeTwistLabel->SetActive(MenuButton::TwistForbidsUpgrade(*myTower));
     sellTwistLabel->SetActive(MenuButton::TwistForbidsSelling(*myTower));
-    topButton->Init(MenuButton::Type::Upgrade, *myGameTile);
-    bottomButton->Init(MenuButton::Type::Sell, *myGameTile);
+    topButton->InitButton(MenuButton::Type::Upgrade, *myGameTile);
+    bottomButton->InitButton(MenuButton::Type::Sell, *myGameTile);
     bottomButton->Object().SetActive(myTower->towerType != TowerType::HeartBomb);
 
     SetShown(RangeSprite(), true);

@@ -21,6 +21,7 @@ private:
 
     /// A request while the menu is open closes it.
     void HandleShowSellUpgradeMenu(int i, int j);
+    void HandleHideSellUpgradeMenu() { Hide(); }
     void Show();
     void Hide();
     void UpdatePosition() { PlaceOverTile({topRow, bottomRow}); }

@@ -12,6 +12,9 @@
 
 namespace {
 
+/// By SellUpgradeButtonType.
+constexpr std::array buttonIconSpriteNames{"UI/biSell", "UI/biUpgrade", "UI/biActivate"};
+
 void CloseMenu() {
     ActionManager::TriggerHideSellUpgradeMenu();
     ActionManager::TriggerHideMenuDismissButton();
@@ -38,17 +41,11 @@ bool Zi2SellUpgradeMenuButton::TwistForbidsSelling(const TowerBrain& tower) {
     return tower.towerType != TowerType::PiggyBank && !TwistManager::IsSellingEnabled();
 }
 
-void Zi2SellUpgradeMenuButton::Init(Type type, Zi2GameTile& tile) {
+void Zi2SellUpgradeMenuButton::InitButton(Type type, Zi2GameTile& tile) {
     buttonType = type;
     myGameTile = tile;
     myTower = tile.myTower;
-    if (type == Type::Sell) {
-        SetPicture(*mySprite, myTower->Find<PiggyBank>() ? "UI/biSmashPig" : "UI/biSell");
-    } else if (myTower->activateInsteadOfUpgrade) {
-        SetPicture(*mySprite, "UI/biActivate");
-    } else {
-        SetPicture(*mySprite, HasNextLevel() ? "UI/biUpgrade" : "UI/biMax");
-    }
+    SetPicture(*mySprite, IconPath());
     UpdateAppearance();
 }
 
@@ -68,6 +65,13 @@ void Zi2SellUpgradeMenuButton::UpdateAppearance() {
     } else {
         ShowUpgrade();
     }
+}
+
+std::string_view Zi2SellUpgradeMenuButton::IconPath() const {
+    const auto iconOf = [](Type type) { return buttonIconSpriteNames[ToInt(type)]; };
+    if (buttonType == Type::Sell) return myTower->Find<PiggyBank>() ? "UI/biSmashPig" : iconOf(Type::Sell);
+    if (myTower->activateInsteadOfUpgrade) return iconOf(Type::Activate);
+    return HasNextLevel() ? iconOf(Type::Upgrade) : "UI/biMax";
 }
 
 void Zi2SellUpgradeMenuButton::ShowUpgrade() {
@@ -95,21 +99,20 @@ bool Zi2SellUpgradeMenuButton::CanActivate() const {
 }
 
 void Zi2SellUpgradeMenuButton::UpgradeOrActivateTower() const {
-    if (myTower->activateInsteadOfUpgrade && CanActivate()) {
+    if (myTower->towerType == TowerType::HeartBomb) {
         CloseMenu();
-        if (myTower->towerType == TowerType::HeartBomb) {
-            myTower->myTurret3D->TriggerDetonationCountdown();
-        } else {
-            myTower->Object().Send(kOnActivate);
-        }
+        myTower->myTurret3D->TriggerDetonationCountdown();
+    } else if (myTower->activateInsteadOfUpgrade && CanActivate()) {
+        myTower->Object().Send(kOnActivate);
+        CloseMenu();
     } else if (HasNextLevel() && CanPayUpgrade(*myTower)) {
-        CloseMenu();
         myGameTile->UpgradeTower(false);
+        CloseMenu();
     }
 }
 
 void Zi2SellUpgradeMenuButton::SellTower() const {
     if (TwistForbidsSelling(*myTower)) return;
-    CloseMenu();
     myGameTile->SellTower();
+    CloseMenu();
 }

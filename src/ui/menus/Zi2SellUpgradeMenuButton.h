@@ -15,7 +15,7 @@ public:
     static bool TwistForbidsUpgrade(const TowerBrain& tower);
     static bool TwistForbidsSelling(const TowerBrain& tower);
 
-    void Init(Type type, Zi2GameTile& tile);
+    void InitButton(Type type, Zi2GameTile& tile);
     void OnTapButton() const;
 
 private:
@@ -24,6 +24,7 @@ private:
     void OnUpdate() override { UpdateAppearance(); }
 
     void UpdateAppearance();
+    std::string_view IconPath() const;
     void ShowUpgrade();
     void ShowSale();
     bool HasNextLevel() const;

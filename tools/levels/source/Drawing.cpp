@@ -5,7 +5,7 @@
 namespace {
 
 constexpr int kLargestBoard = 9;  // tiles each way: what the camera frames
-constexpr std::array kObstacleTurns{0.f, 20.f, 345.f, 10.f, 330.f, 30.f, 350.f};  // degrees
+constexpr std::array kObstacleTurns{0.f, 20.f, 340.f, 10.f, 330.f, 30.f, 350.f};  // degrees, in the editor's steps
 
 /// Small obstacles stand at slightly different angles, so that a row of them looks grown.
 float TurnOf(DoodadType doodad, TileCoords tile) {

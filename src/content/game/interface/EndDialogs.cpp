@@ -97,7 +97,7 @@ void AddLoot(SceneObject& panel, NewWinDialog& dialog) {
         return tray;
     };
     dialog.m_loot = loot;
-    dialog.m_lootTrays = {addTray("Loot"), addTray("Bonus")};
+    dialog.m_lootTrayRT = {addTray("Loot"), addTray("Bonus")};
     dialog.m_currencyDisplayPrefab = LoadTemplate(kLootDisplayPath);
 }
 

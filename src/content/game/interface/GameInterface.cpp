@@ -9,8 +9,6 @@
 #include "content/game/interface/TutorialDialogs.h"
 #include "content/game/interface/TutorialHints.h"
 #include "level/Zi2GameManager.h"
-#include "progress/dialogs/ShopErrorDialogManager.h"
-#include "progress/dialogs/UseUFOConfirmationDialogManager.h"
 
 void RegisterGameInterface() {
     RegisterBuildButton();
@@ -22,8 +20,6 @@ void RegisterGameInterface() {
 
 void BuildGameInterface(const GameScene& scene) {
     Zi2GameManager& game = scene.game;
-    game.hooks.ShowErrorDialog = ShopErrorDialogManager::ShowErrorDialog;
-    game.hooks.ShowUFOConfirmationDialog = UseUFOConfirmationDialogManager::ShowConfirmationDialog;
 
     const HudSlots hud = BuildHud(scene);
     BuildTileMenus(scene);

@@ -194,7 +194,7 @@ void RegisterGoalPanels() {
 }
 
 GoalUIManager::PlateSet AddGoalPlateRoots(const std::array<SceneObject*, kNumGoalQueues>& parents) {
-    GoalUIManager::PlateSet set{.goalPlateRoots = {}, .platePrefab = LoadTemplate(kPlatePath)};
+    GoalUIManager::PlateSet set{.goalPlateRoots = {}, .m_gameGoalPlateV2Prefab = LoadTemplate(kPlatePath)};
     for (size_t q = 0; q < parents.size(); ++q) {
         const auto root = Column(*parents[q]).Named(fmt::format("GoalQueue{}", q)).Hidden();
         root->stretchChildren = true;

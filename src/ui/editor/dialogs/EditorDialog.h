@@ -5,8 +5,7 @@
 /// A dialog of the editor. It shows a part of the level when it opens, and writes it back when it closes.
 class EditorDialog : public Component {
 public:
-    void Open() { editor().OpenDialog(*this); }
-    void Close() { editor().CloseDialog(*this); }
+    void ToggleSelf() { Object().IsActive() ? editor().CloseDialog(*this) : editor().OpenDialog(*this); }
 
     // A dialog that writes each change at once needs neither.
     virtual void SyncFromDef() {}

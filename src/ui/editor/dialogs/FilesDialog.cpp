@@ -5,10 +5,13 @@
 #include "engine/widgets/Text.h"
 #include "platform/Device.h"
 
-void FilesDialog::SyncFromDef() {
+void FilesDialog::OnCreate() {
     editorSaveNameInputText->SetText(GlobalData::Instance()._lastSaveFilename);
+    for (const std::string& fileName : EditorFiles::ListLevelFiles()) addLoadLevelButton(*fileListContents, fileName);
+}
+
+void FilesDialog::SyncFromDef() {
     status->SetText("");
-    ListFiles();
 }
 
 void FilesDialog::EditorSaveLevel() {
@@ -38,10 +41,4 @@ void FilesDialog::PasteClipboard() const {
 
 void FilesDialog::ShowSaved(std::string_view fileName) const {
     status->SetText(fmt::format("Saved {}", fileName));
-    ListFiles();
-}
-
-void FilesDialog::ListFiles() const {
-    fileListContents->DestroyChildrenNow();
-    for (const std::string& fileName : EditorFiles::ListLevelFiles()) addLoadLevelButton(*fileListContents, fileName);
 }

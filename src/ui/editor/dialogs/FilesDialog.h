@@ -29,6 +29,6 @@ public:
     std::function<void(SceneObject& list, const std::string& fileName)> addLoadLevelButton;
 
 private:
+    void OnCreate() override;
     void ShowSaved(std::string_view fileName) const;
-    void ListFiles() const;
 };

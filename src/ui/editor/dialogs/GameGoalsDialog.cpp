@@ -6,10 +6,10 @@
 #include "level/goals/GoalManager.h"
 #include "ui/editor/widgets/GameGoalListItem.h"
 
-void GameGoalsDialog::OpenQueue(int queue) {
+void GameGoalsDialog::OpenGameGoalsDialog(int queue) {
     m_editorCurrentGoalQueue = queue;
     gameGoalsTitle->SetText(fmt::format("Goals Q{}", queue));
-    Open();
+    editor().OpenDialog(*this);
 }
 
 SceneObject& GameGoalsDialog::AddGoal() const {

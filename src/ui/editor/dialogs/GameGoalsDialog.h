@@ -10,7 +10,7 @@ class GameGoalListItem;
 /// The goals of one of the four queues.
 class GameGoalsDialog final : public EditorDialog {
 public:
-    void OpenQueue(int queue);
+    void OpenGameGoalsDialog(int queue);
     /// At the end of the queue, with one criterion. Returns its row.
     SceneObject& AddGoal() const;
 

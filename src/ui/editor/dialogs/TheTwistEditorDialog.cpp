@@ -7,9 +7,9 @@
 void TheTwistEditorDialog::OnCreate() {
     for (const Slot& slot : slots) {
         FillWithNames<TwistType>(*slot.m_twistTypeDropdown);
-        FillWithNames<TowerType>(*slot.m_twistTowerTypeDropdown);
-        slot.m_twistTypeDropdown->onValueChanged = [&slot](int) { OnTwistTypeSelectionChanged(slot); };
-        OnTwistTypeSelectionChanged(slot);
+        FillWithNames<TowerType>(*slot.m_twistTowerTypeDropdown, "numTypes");
+        slot.m_twistTypeDropdown->onValueChanged = [&slot](int) { OnTwistTypeSelectionChanged_Internal(slot); };
+        OnTwistTypeSelectionChanged_Internal(slot);
     }
 }
 
@@ -30,10 +30,14 @@ void TheTwistEditorDialog::SyncToDef() {
                         Chosen<TowerType>(*slots[i].m_twistTowerTypeDropdown),
                         slots[i].m_twistValueInputField->ReadFloat()};
     }
-    TwistManager::SetActiveTwist(twists);
+    UpdateTwistManager();
 }
 
-void TheTwistEditorDialog::OnTwistTypeSelectionChanged(const Slot& slot) {
+void TheTwistEditorDialog::UpdateTwistManager() const {
+    TwistManager::SetActiveTwist(def().m_twistList);
+}
+
+void TheTwistEditorDialog::OnTwistTypeSelectionChanged_Internal(const Slot& slot) {
     using enum TwistType;
     const auto twist = Chosen<TwistType>(*slot.m_twistTypeDropdown);
     const bool hasTower = twist == LimitNumTowersOfType || twist == LimitUpgradeLevelForTowerType ||

@@ -28,5 +28,6 @@ public:
 
 private:
     void OnCreate() override;
-    static void OnTwistTypeSelectionChanged(const Slot& slot);
+    void UpdateTwistManager() const;
+    static void OnTwistTypeSelectionChanged_Internal(const Slot& slot);
 };

@@ -7,7 +7,7 @@ using enum GameGoalCriteriaTypeV2;
 
 void GameGoalCriteriaListItem::OnCreate() {
     FillWithNames<GameGoalCriteriaTypeV2>(*m_criteriaTypeDropdown, "numTypes");
-    FillWithNames<DoodadType>(*m_doodadTypeDropdown);
+    FillWithNames<DoodadType>(*m_doodadTypeDropdown, "eNumTypes");
     FillWithNames<TowerType>(*m_towerTypeDropdown, "numTypes");
     m_valueInputField->SetValue(1);
     m_durationInputField->SetValue(1.f);

@@ -7,9 +7,10 @@
 
 void GameGoalListItem::OnCreate() {
     FillWithNames<GameGoalRewardType>(*m_goalRewardTypeDropdown);
-    FillWithNames<TowerType>(*m_towerTypeDropdown);
+    FillWithNames<TowerType>(*m_towerTypeDropdown, "numTypes");
     m_valueInputField->SetValue(0);
     m_goalRewardTypeDropdown->onValueChanged = [this](int) { OnGoalRewardTypeSelectionChanged(); };
+    m_towerTypeDropdown->onValueChanged = [this](int index) { OnTowerTypeSelectionChanged(index); };
     OnGoalRewardTypeSelectionChanged();
 }
 
@@ -40,6 +41,10 @@ void GameGoalListItem::OnAddCriteria() const {
 
 GameGoalCriteriaListItem& GameGoalListItem::AddCriteria() const {
     return m_criteriaContainer->AddChild("Criterion", buildCriterionRow).Get<GameGoalCriteriaListItem>();
+}
+
+void GameGoalListItem::OnTowerTypeSelectionChanged(int index) const {
+    m_valueInputField->SetValue(index);
 }
 
 void GameGoalListItem::OnGoalRewardTypeSelectionChanged() const {

@@ -28,5 +28,6 @@ public:
 private:
     void OnCreate() override;
     void OnGoalRewardTypeSelectionChanged() const;
+    void OnTowerTypeSelectionChanged(int index) const;
     GameGoalCriteriaListItem& AddCriteria() const;
 };

@@ -1,8 +1,13 @@
 #include "ui/editor/widgets/LevelButtons.h"
 
 #include "core/GlobalData.h"
+#include "engine/widgets/Text.h"
 #include "level/Zi2GameManager.h"
 #include "ui/editor/dialogs/EditorDialog.h"
+
+void LoadLevelButton::LoadMyLevel() const {
+    LevelEditorManager::Of(*this).files.Load(myText->text());
+}
 
 void EnableTowerButton::OnTap() const {
     TowerFlags& offered = LevelEditorManager::Of(*this).def().enabledTowers;

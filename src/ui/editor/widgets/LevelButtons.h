@@ -1,9 +1,21 @@
 #pragma once
 
-// The editor's buttons that stand for one choice each, and mark whether it is the level's.
+// The editor's buttons that stand for one choice each.
 
 #include "core/data/Vocabulary.h"
 #include "engine/Prelude.h"
+
+namespace engine {
+class Text;
+}
+
+/// Loads the level file that it names.
+class LoadLevelButton final : public Component {
+public:
+    void LoadMyLevel() const;
+
+    Handle<Text> myText;
+};
 
 /// Offers a tower, or no longer. The running level's build menu follows at once.
 class EnableTowerButton final : public Component {

@@ -2,6 +2,10 @@
 
 #include "ui/editor/LevelEditorManager.h"
 
+void PhaseListItem::DeleteMe() const {
+    LevelEditorManager::Of(*this).phases.DeletePhase(m_myLevelPhase);
+}
+
 void PhaseList::OnEnable() {
     SubscribeWhileEnabled(LevelEditorManager::Of(*this).phases.PhaseListChangedAction, &PhaseList::SyncPhasesFromDef);
     SyncPhasesFromDef();

@@ -15,6 +15,11 @@ public:
     /// The number counts from 1; the palette's entries have none and take 0.
     void SetWaveType(WAVETYPE waveType, int waveNumber);
     WAVETYPE myWaveType() const { return m_myWaveType; }
+    /// A row's tap.
+    void SelectMe() const;
+    void UnSelectMe() const { myHighlightImage->SetActive(false); }
+    /// A palette entry's tap.
+    void SetSelectedWaveType() const;
 
     Handle<Text> myWaveTypeText;
     Handle<Text> myWaveNumText;            // rows only
@@ -22,20 +27,17 @@ public:
 
 private:
     WAVETYPE m_myWaveType{};
+    int myWaveNumber = 0;
 };
 
-/// The hundred waves of a door, one of which is selected for the palette to change.
+/// The hundred waves of a door, one of which is selected for the palette to change. The rows and the palette
+/// both lie within it.
 class WaveListView final : public Component {
 public:
-    /// Selects the first.
+    /// The selection stays where it was.
     void Show(const WaveList& waves);
     WaveList Read() const;
 
-    void Select(int waveIndex);
-    void SetSelectedWaveType(WAVETYPE waveType) const;
-
     std::vector<Handle<WaveTypeListItem>> rows;
-
-private:
-    int m_selectedWaveIndex = 0;
+    int selectedWaveIndex = 0;
 };
