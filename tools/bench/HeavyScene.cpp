@@ -12,7 +12,7 @@ constexpr int kWarmUpFrames = 300;
 constexpr int kMostSentInAFrame = 2;
 constexpr int kRouteStride = 7;  // spreads newcomers along the route
 
-Zi2LevelDef WindingLevel() {
+Zi2LevelDef WindingLevel(Zi2Tileset tileset) {
     Zi2LevelDef def = SketchLevel({".........",  //
                                    "D========",  //
                                    "........=",  //
@@ -23,13 +23,14 @@ Zi2LevelDef WindingLevel() {
                                    "J========",  //
                                    "........."});
     def.rozedHealthMult = 1;
+    def.tileset = tileset;
     return def;
 }
 
 }  // namespace
 
-HeavyScene::HeavyScene(int numRoruze, glm::ivec2 screenSize)
-    : m_level(WindingLevel(), {.slot = kSlot, .screenSize = screenSize}), m_numRoruze(numRoruze) {
+HeavyScene::HeavyScene(int numRoruze, glm::ivec2 screenSize, Zi2Tileset tileset)
+    : m_level(WindingLevel(tileset), {.slot = kSlot, .screenSize = screenSize}), m_numRoruze(numRoruze) {
     TestLevel::HoldWaves();
     TestLevel::board().currentWave = kWave;
     BuildTowers();

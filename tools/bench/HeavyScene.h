@@ -9,7 +9,8 @@ public:
     static constexpr int kUsualRoruze = 80;
 
     /// Returns once the fight is in full swing.
-    explicit HeavyScene(int numRoruze = kUsualRoruze, glm::ivec2 screenSize = platform::kDefaultScreenSize);
+    explicit HeavyScene(int numRoruze = kUsualRoruze, glm::ivec2 screenSize = platform::kDefaultScreenSize,
+                        Zi2Tileset tileset = Zi2Tileset::eWorld1);
 
     /// One frame of Driver::kFrameTime, without drawing.
     void Step();

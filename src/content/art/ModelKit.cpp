@@ -11,8 +11,14 @@ SpritePtr FormulaSprite(const std::string& name, int pixels, const std::function
 }
 
 SceneObject& AddToy(SceneObject& parent, const std::string& name, const ShapeMaker& make, Vec3 place) {
-    SceneObject& toy = AddModel(parent, name, ToyMesh(name, make)).Object();
-    toy.SetLocalPosition(place * toys::kUnit);
+    MeshRenderer& toy = AddModel(parent, name, ToyMesh(name, make));
+    toy.outlined = true;
+    toy.Object().SetLocalPosition(place * toys::kUnit);
+    return toy.Object();
+}
+
+SceneObject& WithoutOutline(SceneObject& toy) {
+    toy.Get<MeshRenderer>().outlined = false;
     return toy;
 }
 

@@ -22,8 +22,11 @@ MeshPtr ToyMesh(const std::string& name, const ShapeMaker& make);
 /// As `Sprite::FromFormula`, but made once for each name.
 SpritePtr FormulaSprite(const std::string& name, int pixels, const std::function<Color(Vec2)>& paint);
 
-/// Adds a child that draws a shape. `place` is in the toys' units.
+/// Adds a child that draws a shape, with the outline that sets toys off from the land. `place` is in the toys' units.
 SceneObject& AddToy(SceneObject& parent, const std::string& name, const ShapeMaker& make, Vec3 place = Vec3{0});
+
+/// For what lies under other toys, whose own outlines would be lost in it.
+SceneObject& WithoutOutline(SceneObject& toy);
 
 /// Adds a child with y up to an object that has the sky towards -z.
 SceneObject& AddStand(SceneObject& root);

@@ -44,13 +44,14 @@ DoorParts BuildDoorModel(SceneObject& root, DoodadType type) {
 
 void BuildPropModel(SceneObject& root, DoodadType type) {
     SceneObject& prop = AddToy(root, NameOf(type), [=] { return PropShape(type).Standing(); });
+    if (type == DoodadType::ePlate_S_Flat || type == DoodadType::ePlate_L_Flat) WithoutOutline(prop);
     AddShadow(prop, type == DoodadType::ePlate_L_Flat ? 86 : 42);
 }
 
 void BuildTargetMarker(SceneObject& root, float radius) {
     const float size = radius / kSmallTargetRadius;
     SceneObject& stand = AddStand(root);
-    SceneObject& ring = AddToy(stand, "TargetRing", TargetRing, {0, kDecalHeight / kUnit, 0});
+    SceneObject& ring = WithoutOutline(AddToy(stand, "TargetRing", TargetRing, {0, kDecalHeight / kUnit, 0}));
     ring.SetLocalScale({size, 1, size});
     AddSpin(ring, 70);
     SceneObject& arrow = AddToy(stand, "TargetArrow", TargetArrow);

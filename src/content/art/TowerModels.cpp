@@ -97,7 +97,7 @@ TowerParts BuildTowerModel(SceneObject& root, TowerType type, int level) {
     const int baseLevel = HasLevels(type) ? level : 0;
     SceneObject& stand = AddStand(root);
     AddShadow(stand, 47);
-    AddToy(stand, "TowerBase" + std::to_string(baseLevel), [=] { return TowerBase(baseLevel); });
+    WithoutOutline(AddToy(stand, "TowerBase" + std::to_string(baseLevel), [=] { return TowerBase(baseLevel); }));
 
     TowerParts parts;
     parts.animator = &stand.Add<Animator>();

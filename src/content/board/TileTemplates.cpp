@@ -24,21 +24,35 @@
 namespace {
 
 constexpr std::string_view kFramePath = "GameTiles/Frame";
+constexpr std::string_view kDashedFramePath = "GameTiles/DashedFrame";
 constexpr float kDecalZ = -0.008f;
 constexpr float kTapDepth = 0.02f;
 
 constexpr Color kSelectedColor = Rgb(0xffffff);
 constexpr Color kPathGlowColor = Rgb(0xfff27a);
-constexpr Color kPhaseWarningColor = Rgb(0xffb23c);
+constexpr Color kPhaseWarningColor = Rgb(0xffe066);
 constexpr Color kDebugWallColor = Rgb(0xe8322b);
 
-/// A rounded square with a bright rim and a faint middle.
-Color FramePixel(Vec2 at) {
+/// How far a point lies outside the frames' rounded square.
+float OutsideFrame(Vec2 at) {
     constexpr float kCornerRadius = 0.3f;
     const Vec2 corner = glm::abs(at) - Vec2{0.95f - kCornerRadius};
-    const float outside =
-        glm::length(glm::max(corner, 0.f)) + std::min(std::max(corner.x, corner.y), 0.f) - kCornerRadius;
+    return glm::length(glm::max(corner, 0.f)) + std::min(std::max(corner.x, corner.y), 0.f) - kCornerRadius;
+}
+
+/// A bright rim and a faint middle.
+Color FramePixel(Vec2 at) {
+    const float outside = OutsideFrame(at);
     return kWhite.WithAlpha(InverseLerp(0, -0.04f, outside) * Lerp(0.28f, 1.f, InverseLerp(-0.19f, -0.14f, outside)));
+}
+
+/// Four bright corners with a dark edge, which show against turf, snow and every sky.
+Color DashedFramePixel(Vec2 at) {
+    const float outside = OutsideFrame(at);
+    const float offDash = std::max(std::abs(outside + 0.13f) - 0.06f, 0.36f - std::min(std::abs(at.x), std::abs(at.y)));
+    const Color middle = kWhite.WithAlpha(0.3f * InverseLerp(-0.1f, -0.14f, outside));
+    const Color dash = Lerp(kWhite, Rgb(0x5a3214), InverseLerp(-0.015f, 0.015f, offDash));
+    return Lerp(middle, dash, InverseLerp(0.07f, 0.04f, offDash));
 }
 
 SpriteRenderer& AddHiddenFrame(SceneObject& tile, std::string_view name, Color color) {
@@ -59,8 +73,9 @@ void AddMarkers(Zi2GameTile& tile) {
     pulse.pulseRange = 0.05f;
 
     SpriteRenderer& warning = AddHiddenFrame(tile.Object(), "Phase Warning", kPhaseWarningColor);
+    warning.sprite = FindSprite(kDashedFramePath);
     warning.Object().Add<Animator>(
-        [&warning](const Animator& animator) { warning.color.a = 0.45f + 0.2f * std::sin(animator.Age() * 3); });
+        [&warning](const Animator& animator) { warning.color.a = 0.75f + 0.2f * std::sin(animator.Age() * 3); });
     tile.phaseWarningGlowSprite = warning.Object();
 
     tile.glowSprite = AddHiddenFrame(tile.Object(), "Path Glow", kPathGlowColor);
@@ -140,6 +155,8 @@ PerRoadPiece<const Template*> RoadPiecesOf(Zi2Tileset tileset) {
 
 void RegisterTileTemplates() {
     RegisterSprite(kFramePath, [] { return Sprite::FromFormula(std::string{kFramePath}, 128, FramePixel); });
+    RegisterSprite(kDashedFramePath,
+                   [] { return Sprite::FromFormula(std::string{kDashedFramePath}, 128, DashedFramePixel); });
     for (Zi2Tileset tileset : AllOf<Zi2Tileset>()) {
         RegisterTemplate(fmt::format("GameTiles/{}_GameTilePrefab", NameOf(tileset)),
                          [=](SceneObject& root) { BuildTile(root, tileset); });

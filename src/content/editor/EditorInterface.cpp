@@ -188,6 +188,16 @@ void AddArrows(SceneObject& bar, LevelEditorManager& editor) {
     editor.editorAndDebugUI = pad;
 }
 
+/// The screen that places the board in a room has its sliders where the bar is.
+class HiddenWhilePlacing final : public Component {
+public:
+    Handle<SceneObject> placingScreen;
+    Handle<SceneObject> bar;
+
+private:
+    void OnLateUpdate() override { bar->SetActive(!placingScreen->IsActive()); }
+};
+
 /// Beside the board in landscape and below it in portrait. It shrinks rather than cover a tile.
 Piece<LinearLayout> AddBar(SceneObject& canvas) {
     const auto room = Layer(canvas, "Bar Room");
@@ -204,6 +214,9 @@ void BuildEditor(SceneObject& root, Zi2GameManager& game) {
     auto& editor = root.Add<LevelEditorManager>(game);
     SceneObject& canvas = SafeCanvas(root, "Editor Bar", kToolOrder);
     const auto bar = AddBar(canvas);
+    auto& hider = canvas.Add<HiddenWhilePlacing>();
+    hider.placingScreen = game.gcm.m_arAdjustmentUI;
+    hider.bar = bar;
     AddArrows(bar, editor);
     const auto controls = Row(bar, 4);
     controls->stretchChildren = true;

@@ -6,7 +6,7 @@ namespace engine {
 
 void MeshRenderer::Submit(RenderQueue& queue) {
     if (!mesh || mesh->indices.empty() || tint.a <= 0) return;
-    const MeshInstance instance{queue.TransformOf(*this), tint, flash, lit ? 0.f : 1.f};
+    const MeshInstance instance{queue.TransformOf(*this), tint, flash, lit ? 0.f : 1.f, outlined ? 1.f : 0.f};
     if (blend == Blend::Opaque && tint.a >= 1) {
         queue.AddOpaque(mesh, instance, Object().Layer());
     } else {

@@ -21,7 +21,8 @@ public:
     Color flash = kClear;  // laid over the lit colours, as strongly as its alpha says
     Blend blend = Blend::Opaque;
     bool lit = true;
-    int sortingOrder = 0;  // among blended things; within one order the farthest is drawn first
+    bool outlined = false;  // only while it is opaque; outlined meshes that touch share one line
+    int sortingOrder = 0;   // among blended things; within one order the farthest is drawn first
 
     void Submit(RenderQueue& queue) override;
 };

@@ -38,6 +38,7 @@ struct MeshInstance {
     Color tint = kWhite;
     Color flash = kClear;
     float glow = 0;
+    float outline = 0;  // 1 for an outlined mesh
 };
 
 /// Collects what one view shows: opaque meshes grouped for instancing, and everything else as one list of triangles

@@ -44,8 +44,9 @@ Shape FanNeedle() {
 }
 
 Shape SpiderBody(int fineness) {
-    const Color shell = Rgb(0x6a3fb5);
-    const Shape belly = Sphere(23, 8 * fineness, 5 * fineness).Gradient(kInk, shell).Shiny(0.6f).At(0, 31, 14);
+    const Color shell = Rgb(0x8a52e6);
+    const Shape belly =
+        Sphere(23, 8 * fineness, 5 * fineness).Gradient(Darker(shell, 0.6f), shell).Shiny(0.6f).At(0, 31, 14);
     const Shape mark = Flat(Polygon({{-8, 9}, {8, 9}, {2, 0}, {8, -9}, {-8, -9}, {-2, 0}}))
                            .Painted(kOrange)
                            .Glowing(0.5f)
@@ -57,7 +58,7 @@ Shape SpiderBody(int fineness) {
 }
 
 Shape SpiderLegs(int set) {
-    const Shape leg = Tube({{10, 24, 0}, {31, 39, 0}, {47, 0, 0}}, 4.6f, 2.4f, 3).Gradient(kOrange, Rgb(0x4b2f7d));
+    const Shape leg = Tube({{10, 24, 0}, {31, 39, 0}, {47, 0, 0}}, 4.6f, 2.4f, 3).Gradient(kOrange, Rgb(0x7046c0));
     const Shape legs =
         leg.Turned(0, 50, 0) + leg.Turned(0, -17, 0) + (leg.Turned(0, 17, 0) + leg.Turned(0, -50, 0)).Scaled(-1, 1, 1);
     return set == 0 ? legs : legs.Scaled(-1, 1, 1);

@@ -10,6 +10,7 @@ constexpr float kJarLean = 20;
 constexpr float kDoorLean = 24;
 constexpr float kDoorHalfWidth = 27;
 constexpr float kDoorShoulder = 50;
+constexpr Color kGlass = Rgb(0xcdf2ff);
 constexpr float kPresentTop = 45;
 constexpr float kPresentTurn = -18;
 
@@ -17,16 +18,22 @@ struct DoorLook {
     Color frame;
     Color leaf;
     Color glow;
+    Color horns = kCream;
 };
 
+/// The leaf flies off as the level begins, so it is the frame that tells the kinds apart.
 DoorLook DoorLookOf(DoodadType type) {
-    if (type == DoodadType::eSpawnSpot_Door) return {kWood, kBlue, kSpark};
-    if (type == DoodadType::eSpawnSpot_IndestructibleDoor) return {Rgb(0x69718a), kSteel, kOrange};
-    return {Rgb(0xe9dfd0), kCherry, Rgb(0xe05cff)};
+    if (type == DoodadType::eSpawnSpot_Door) return {Rgb(0x5aa8ff), Rgb(0x2456b8), kSpark};
+    if (type == DoodadType::eSpawnSpot_IndestructibleDoor) return {Rgb(0x8791ab), kSteel, kOrange};
+    return {Rgb(0xfbeed8), Rgb(0x8a3fd6), Rgb(0xff5cd0), kCherry};
 }
 
 Shape AsJar(const Shape& shape) {
     return shape.Turned(kJarLean, 0, 0).At(0, 8, -10);
+}
+
+Shape JarBody() {
+    return Lathe({{30, -6}, {42, 8}, {46, 34}, {43, 62}, {30, 80}, {28, 88}}, 14, 180);
 }
 
 Shape AsDoor(const Shape& shape) {
@@ -137,16 +144,15 @@ Shape JarFittings() {
     const Shape lid = Banded(
         {{0, 87}, {31, 87, kWine}, {32, 95, kCherry}, {24, 101, kCherry}, {5, 104, Lighter(kCherry, 0.15f)}}, 14);
     const Shape knob = Sphere(8, 7, 4).Painted(kGold).At(0, 109, 0);
-    return (foot + AsJar(lid + knob)).Shiny();
+    // The far side of the glass is opaque, which gives the jar one outline and the cookies a calm ground.
+    const Shape farSide = JarBody().InsideOut().Gradient(Rgb(0x7cc8ee), kGlass).Glowing(0.8f);
+    return (foot + AsJar(lid + knob)).Shiny() + AsJar(farSide);
 }
 
 Shape JarGlass() {
-    const Shape glass = Lathe({{30, -6}, {42, 8}, {46, 34}, {43, 62}, {30, 80}, {28, 88}}, 14, 180);
-    const Color tint = Rgb(0xbdeeff);
     const Shape glint =
         Face({{-33, 28, -33}, {-31, 60, -31}, {-25, 62, -36}, {-27, 26, -38}}).Painted(kSnow.WithAlpha(0.8f)).Glowing();
-    return AsJar(glass.InsideOut().Painted(tint.WithAlpha(0.6f)).Glowing(0.7f) +
-                 glass.Painted(tint.WithAlpha(0.16f)).Glowing(0.6f).Shiny() + glint);
+    return AsJar(JarBody().Painted(kGlass.WithAlpha(0.1f)).Glowing(0.6f).Shiny() + glint);
 }
 
 Shape JarCookie() {
@@ -180,8 +186,10 @@ Shape DoorFrame(DoodadType type) {
     const Shape watchers =
         Polygon({{3, 0}, {13, 5}, {12, -3}, {6, -4}}).Painted(kLemon).Glowing().At(0, 52, 4).Mirrored();
     const Shape gem = Forward(Spike(6, 5)).Painted(look.glow).Glowing(0.7f).At(0, kDoorShoulder + reach + 3, -12);
+    const Shape horns =
+        Tube({{26, 74, 0}, {42, 86, -2}, {41, 106, -4}}, 8, 1, 5).Painted(look.horns).Glowing(0.3f).Mirrored();
     const Shape step = Box({84, 5, 34}).Painted(Darker(look.frame)).At(0, 2.5f, 0);
-    return step + AsDoor(stones.Painted(look.frame).Mottled(0.04f).Grounded(0.2f) + portal + watchers + gem);
+    return step + AsDoor(stones.Painted(look.frame).Mottled(0.08f).Grounded(0.2f) + portal + watchers + gem + horns);
 }
 
 Shape DoorLeaf(DoodadType type) {

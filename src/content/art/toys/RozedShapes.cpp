@@ -27,8 +27,12 @@ Shape Fur(Color fur) {
         float fromSide;
         int count;
     };
-    Shape coat = Sphere(kRozedRadius, 9, 6).Without(IsHiddenUnderneath);
-    const Shape tuft = Forward(Spike(9, 13, 3)).Turned(-22, 0, 0);
+    Shape coat =
+        Sphere(kRozedRadius, 9, 6).Without(IsHiddenUnderneath).Gradient(Darker(fur, 0.2f), Lighter(fur, 0.15f));
+    const auto paleTipped = [fur](const Shape& spike) {
+        return Forward(spike.Gradient(Darker(fur, 0.1f), Lighter(fur, 0.6f)));
+    };
+    const Shape tuft = paleTipped(Spike(9, 13, 3)).Turned(-22, 0, 0);
     for (const TuftRow row : {TuftRow{-14, 66, 7}, TuftRow{18, 72, 6}, TuftRow{52, 110, 3}}) {
         for (int i = 0; i < row.count; ++i) {
             const float side =
@@ -36,8 +40,8 @@ Shape Fur(Color fur) {
             coat += OnBall(tuft, kRozedRadius - 4, side, row.up);
         }
     }
-    coat += OnBall(Forward(Spike(7, 15, 3)), kRozedRadius - 3, 0, 66);
-    return coat.Gradient(Darker(fur, 0.2f), Lighter(fur, 0.15f)).Glowing(0.25f);
+    coat += OnBall(paleTipped(Spike(7, 15, 3)), kRozedRadius - 3, 0, 66);
+    return coat.Glowing(0.25f);
 }
 
 /// A wide grin, in strips narrow enough to follow the ball.

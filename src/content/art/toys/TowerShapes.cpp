@@ -9,13 +9,13 @@ constexpr float kBaseTop = 12;
 constexpr Vec3 kOnBarrel{0, kBarrelHeight, 0};
 
 Color MetalOf(int level) {
-    constexpr Color kMetals[] = {Rgb(0x6f7fc4), kBronze, kSilver, kGold};
+    constexpr Color kMetals[] = {Rgb(0x93a4f0), kBronze, kSilver, kGold};
     return kMetals[std::clamp(level, 0, 3)];
 }
 
 /// Higher levels are a little larger, as well as having more parts.
 TowerTop Grown(const TowerTop& top, int level) {
-    const float size = 1.06f + 0.05f * static_cast<float>(level);
+    const float size = 1.15f + 0.025f * static_cast<float>(level);
     const auto grow = [&](const Shape& shape) { return shape.Scaled(size).At(0, kBaseTop * (1 - size) - 3, 0); };
     return {grow(top.head), grow(top.loadedShot)};
 }
@@ -77,8 +77,7 @@ TowerTop Glue(int level) {
 }
 
 TowerTop BoomerangThrower(int level) {
-    Shape drum = Banded(
-        {{21, kBaseTop}, {14, 24, kDarkWood}, {14, 30, kTeal}, {18, 38, kDarkWood}, {0, 38, Darker(kTeal, 0.5f)}}, 6);
+    Shape drum = Banded({{15, kBaseTop}, {9, 24, kWood}, {9, 30, kTeal}, {11, 38, kWood}, {0, 38, kTeal}}, 6);
     const Shape feather = Puffed({{0, -14}, {-7, 5}, {0, 18}, {7, 5}}, 6, 1).Gradient(kSnow, kTeal).At(0, 16, 0);
     if (level >= 2) drum += feather.Turned(35, 0, -24).At(6, 36, 15).Mirrored();
     if (level >= 3) drum += feather.Scaled(1.3f).Turned(30, 0, 0).At(0, 38, 16);
@@ -88,7 +87,8 @@ TowerTop BoomerangThrower(int level) {
 }
 
 TowerTop ShurikenSpinner(int level) {
-    const Shape drum = Banded({{27, kBaseTop}, {25, 22, kNavy}, {25, 29, kCherry}, {16, 44, kNavy}, {0, 44, kNavy}});
+    const Shape drum =
+        Banded({{19, kBaseTop}, {17, 22, kCherry}, {17, 29, kSnow}, {11, 44, kCherry}, {0, 44, kCherry}});
     const Shape hub = Bump(10, 10, 8).Painted(level >= 3 ? kGold : kCherry).Shiny().At(0, kBarrelHeight + 3, 0);
     Shape head = drum + Shuriken(level).At(kOnBarrel) + hub;
     if (level >= 3) head += Shuriken(1).Tinted(kCherry).Turned(0, 45, 0).At(0, 32, 0);
@@ -137,7 +137,7 @@ Shape Rainbow() {
 }
 
 TowerTop PotOGold(int level) {
-    const Color iron = Rgb(0x3a3a52);
+    const Color iron = Rgb(0x4a4a6e);
     Shape pot =
         Lathe({{18, kBaseTop}, {32, 25}, {32, 39}, {25, 49}, {31, 54}, {25, 57}}, 10, 70).Painted(iron).Shiny(0.7f);
     pot += Bump(26, 11 + 3 * static_cast<float>(level), 8)
@@ -232,7 +232,8 @@ TowerTop Battery() {
 }
 
 TowerTop HeartBomb() {
-    const Shape heart = Puffed(HeartOutline(78, 16), 46, 3).Gradient(Rgb(0xd40f45), Rgb(0xff4068)).Shiny();
+    const Shape heart =
+        Puffed(HeartOutline(78, 16), 46, 3).Gradient(Rgb(0xd40f45), Rgb(0xff4068)).Glowing(0.3f).Shiny();
     const Shape cap = Cylinder(8, 12, 7).Painted(kIron).At(0, 19, 0);
     const Shape fuse = Tube({{0, 30, 0}, {2, 41, 0}, {11, 47, 0}}, 2.6f, 2.6f, 4).Painted(kCream);
     return {(heart + cap + fuse).Turned(32, 0, 0).At(0, 42, 0)};
@@ -270,7 +271,7 @@ bool HasLevels(TowerType type) {
 Shape TowerBase(int level) {
     const Color metal = MetalOf(level);
     Shape base = Banded(
-        {{42, 0}, {41, 8, Darker(metal, 0.22f)}, {33, kBaseTop + 1, metal}, {0, kBaseTop, Darker(metal, 0.5f)}}, 12);
+        {{42, 0}, {41, 8, Darker(metal, 0.4f)}, {33, kBaseTop + 1, metal}, {0, kBaseTop, Lighter(metal, 0.15f)}}, 12);
     const Shape stud = Spike(7, 11, 3).Painted(Lighter(metal, 0.35f)).Aimed({0, 1, -0.8f}).At(0, 8, -36);
     if (level >= 2) base += stud.Turned(0, 45, 0).Around(level == 2 ? 4 : 8);
     return base.Shiny(0.35f);
@@ -311,7 +312,7 @@ Shape Boomerang(int level) {
             .Scaled(1, 1, 0.45f);
     const Shape elbow = Forward(Bump(11, 7, 6)).At(0, 0, 1).Painted(level == 1 ? Rgb(0xffae2b) : kCherry);
     if (level >= 3) return Flat(arm.Scaled(0.78f).Around(3, {0, 0, 1}) + elbow);
-    return Flat((arm.Turned(0, 0, 48).Mirrored() + elbow).At(0, -20, 0));
+    return Flat((arm.Turned(0, 0, 48).Mirrored() + elbow).At(0, -20, 0)).Glowing(0.25f);
 }
 
 Shape Shuriken(int level) {
@@ -320,8 +321,8 @@ Shape Shuriken(int level) {
     for (std::size_t i = 0; i < outline.size(); i += 2) outline[i] = AngleAxis(14, {0, 0, 1}) * Vec3(outline[i], 0);
     int face = 0;
     const Shape star =
-        Puffed(outline, 15, 1).PaintedFaces([&](Vec3, Vec3) { return face++ / 3 % 2 == 0 ? kSnow : Rgb(0x93a3bd); });
-    return Flat(star).Shiny();
+        Puffed(outline, 15, 1).PaintedFaces([&](Vec3, Vec3) { return face++ / 3 % 2 == 0 ? kSnow : Rgb(0x8fb0e0); });
+    return Flat(star).Glowing(0.25f).Shiny();
 }
 
 Shape CrossbowBolt() {

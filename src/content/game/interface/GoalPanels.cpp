@@ -66,7 +66,7 @@ void BuildCriterionRow(SceneObject& root) {
     row.m_failedGoalIcon = Icon(picture, "cross", kMarkSize).Named("Failed").At(Anchor::BottomRight, {6, -2}).Hidden();
     row.m_incrementCriteriaEffect = AddSparkle(picture);
 
-    const auto texts = Column(root, 0);
+    const auto texts = Column(root, 3);
     texts->alignment = Anchor::Left;
     row.m_captionText = SmallLabel(texts, "");
     row.m_captionText->alignment = Anchor::Left;
@@ -96,7 +96,7 @@ void BuildRewardDisplay(SceneObject& root) {
 void BuildPlate(SceneObject& root) {
     auto& plate = root.Add<GoalPlate>();
     LinearLayout& layout = LineUp(root, Axis::Vertical, 4);
-    layout.padding = {14, 14, 10, 14};
+    layout.padding = {15, 17, 10, 14};
     layout.stretchChildren = true;
     root.Add<Image>(SurfaceSprite(Surface::Pill));
 
@@ -108,7 +108,7 @@ void BuildPlate(SceneObject& root) {
     const auto reward = Row(root);
     reward->padding = Padding::Sides(4, 4);
     Backing(reward, Surface::Rounded, kBlack.WithAlpha(0.22f));
-    plate.m_gameGoalRewardRoot = reward;
+    plate.m_gameGoalRewardRoot = Row(reward);  // it shakes, and the backing must not
     plate.m_criteriaDisplayPrefab = LoadTemplate(kCriterionRowPath);
     plate.m_goalRewardDisplayPrefab = LoadTemplate(kRewardDisplayPath);
 }

@@ -104,7 +104,7 @@ void BlendPass::Draw(const DrawList& list, std::span<const DrawList::Command> co
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // alpha too: what covers a mesh covers its outline
 
     for (const Run& run : runs) {
         if (run.clip) SetScissor(run.clip);

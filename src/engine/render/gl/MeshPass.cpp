@@ -2,6 +2,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/Screen.h"
+
 namespace engine {
 namespace {
 
@@ -13,7 +15,8 @@ enum Attribute : GLuint {
     kTransform,
     kTint = kTransform + 4,
     kFlash,
-    kGlow
+    kGlow,
+    kOutline
 };
 
 // Keep the lighting in step with Lighting::Shade.
@@ -26,9 +29,11 @@ layout(location = 4) in mat4 transform;
 layout(location = 8) in vec3 tint;
 layout(location = 9) in vec4 flash;
 layout(location = 10) in float glow;
+layout(location = 11) in float outline;
 uniform mat4 viewProjection;
 uniform vec3 towardsEye, up, skyAmbient, groundAmbient, towardsLight, light, rim;
 out vec3 shaded;
+flat out float alpha;
 
 void main() {
     gl_Position = viewProjection * (transform * vec4(position, 1.0));
@@ -43,14 +48,16 @@ void main() {
     vec3 lit = base * (ambient + light * max(dot(n, towardsLight), 0.0)) + rim * (edge * edge * edge) +
                0.45 * glowAndShine.y * highlight;
     shaded = mix(mix(lit, base, max(glowAndShine.x, glow)), flash.rgb, flash.a);
+    alpha = 1.0 - outline;
 })";
 
 constexpr const char* kFragmentShader = R"(
 in vec3 shaded;
+flat in float alpha;
 out vec4 result;
 
 void main() {
-    result = vec4(shaded, 1.0);
+    result = vec4(shaded, alpha);
 })";
 
 void PointAtInstances(std::size_t first) {
@@ -61,6 +68,21 @@ void PointAtInstances(std::size_t first) {
     feed(kTint, 3, offsetof(MeshInstance, tint));
     feed(kFlash, 4, offsetof(MeshInstance, flash));
     feed(kGlow, 1, offsetof(MeshInstance, glow));
+    feed(kOutline, 1, offsetof(MeshInstance, outline));
+}
+
+/// In pixels. The whole screen for a box that reaches behind the eye.
+Rect ScreenAreaOf(const Mesh::Bounds& box, const Mat4& toClipSpace) {
+    const Vec2 screen{platform::ScreenSize()};
+    Rect area{screen, Vec2(0)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 which(corner & 1, corner >> 1 & 1, corner >> 2);
+        const Vec4 clip = toClipSpace * Vec4(glm::mix(box.min, box.max, which), 1);
+        if (clip.w <= 0) return {Vec2(0), screen};
+        const Vec2 pixel = (Vec2(clip) / clip.w + 1.f) / 2.f * screen;
+        area = {glm::min(area.min, pixel), glm::max(area.max, pixel)};
+    }
+    return area;
 }
 
 }  // namespace
@@ -87,7 +109,11 @@ void MeshPass::Draw(const RenderQueue& queue) {
     int lighting = -1;
     for (const RenderQueue::Batch& batch : queue.batches()) {
         if (std::exchange(lighting, batch.lighting) != batch.lighting) SetLighting(view.lightings[lighting]);
-        Bind(batch.mesh);
+        const Mesh::Bounds& bounds = Bind(batch.mesh).bounds;
+        for (const MeshInstance& instance : batch.instances) {
+            if (instance.outline > 0)
+                m_outlinedAreas.push_back(ScreenAreaOf(bounds, view.viewProjection * instance.transform));
+        }
         glBindBuffer(GL_ARRAY_BUFFER, m_instances);
         PointAtInstances(firstInstance);
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
@@ -103,19 +129,21 @@ void MeshPass::ForgetDeadMeshes() {
     std::erase_if(m_meshes, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
-void MeshPass::Bind(const MeshPtr& mesh) {
+const MeshPass::UploadedMesh& MeshPass::Bind(const MeshPtr& mesh) {
     const auto [entry, isNew] = m_meshes.try_emplace(mesh.get());
     UploadedMesh& uploaded = entry->second;
     glBindVertexArray(uploaded.layout);
-    if (!isNew) return;
+    if (!isNew) return uploaded;
 
     uploaded.source = mesh;
+    uploaded.bounds = mesh->CalculateBounds();
     Upload(GL_ELEMENT_ARRAY_BUFFER, uploaded.indices, mesh->indices, GL_STATIC_DRAW);
     Upload(GL_ARRAY_BUFFER, uploaded.vertices, mesh->vertices, GL_STATIC_DRAW);
     FloatAttribute(kPosition, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
     FloatAttribute(kNormal, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
     FloatAttribute(kColor, 3, sizeof(MeshVertex), offsetof(MeshVertex, color));
     FloatAttribute(kGlowAndShine, 2, sizeof(MeshVertex), offsetof(MeshVertex, glow));
+    return uploaded;
 }
 
 void MeshPass::SetLighting(const Lighting& lighting) const {

@@ -15,24 +15,28 @@ public:
 
     /// The caller sets the depth test.
     void Draw(const RenderQueue& queue);
+    /// Where outlined meshes have been drawn since the last call, in pixels.
+    std::vector<Rect> TakeOutlinedAreas() { return std::exchange(m_outlinedAreas, {}); }
     /// Frees the buffers of meshes that are gone. Call it before each frame: a new mesh may have an old one's address.
     void ForgetDeadMeshes();
 
 private:
     struct UploadedMesh {
         std::weak_ptr<const Mesh> source;
+        Mesh::Bounds bounds;
         GlVertexArray layout;
         GlBuffer vertices;
         GlBuffer indices;
     };
 
-    void Bind(const MeshPtr& mesh);
+    const UploadedMesh& Bind(const MeshPtr& mesh);
     void SetLighting(const Lighting& lighting) const;
 
     RenderStats& m_stats;
     GlProgram m_program;
     GlBuffer m_instances;
     std::unordered_map<const Mesh*, UploadedMesh> m_meshes;
+    std::vector<Rect> m_outlinedAreas;
 };
 
 }  // namespace engine

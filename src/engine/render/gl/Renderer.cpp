@@ -8,6 +8,7 @@
 #include "engine/render/Views.h"
 #include "engine/render/gl/BlendPass.h"
 #include "engine/render/gl/MeshPass.h"
+#include "engine/render/gl/OutlinePass.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "platform/Screen.h"
 
@@ -47,7 +48,8 @@ MeshPtr SkyMesh(const Sky& sky) {
 
 class Renderer::BackEnd {
 public:
-    explicit BackEnd(RenderStats& stats) : m_stats(stats), m_meshPass(stats), m_blendPass(stats) {}
+    explicit BackEnd(RenderStats& stats)
+        : m_stats(stats), m_meshPass(stats), m_blendPass(stats), m_outlinePass(stats) {}
 
     /// Returns the target that holds the frame.
     const RenderTarget& Draw() {
@@ -72,6 +74,7 @@ public:
             commands = {stage + 1, commands.end()};
         }
         m_smooth->CopyTo(m_plain->framebuffer());
+        m_outlinePass.Draw(*m_plain, m_meshPass.TakeOutlinedAreas());
         DrawFlat(interface, commands);
         return *m_plain;
     }
@@ -134,6 +137,7 @@ private:
     RenderStats& m_stats;
     MeshPass m_meshPass;
     BlendPass m_blendPass;
+    OutlinePass m_outlinePass;
     std::optional<RenderTarget> m_smooth;
     std::optional<RenderTarget> m_plain;
     std::optional<Sky> m_sky;
