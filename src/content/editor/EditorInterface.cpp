@@ -152,9 +152,10 @@ void AddPhaseSelectButtons(SceneObject& bar, LevelEditorManager& editor) {
     ContentOf(list).Get<LinearLayout>().padding = {6, 6, 6, 14};
     ContentOf(list).Add<PhaseList>().buildItem = [](SceneObject& item, int phaseID) {
         item.Add<LinearLayout>();
-        const auto button = TextButton(item, {fmt::format("P-{}", phaseID)}, kPhaseButtonHeight).Size(92, 0);
+        const auto button = TextButton(item, {"P-"}, kPhaseButtonHeight).Size(92, 0);
         auto& choice = Operate(button, &EditorPhaseSelectButton::OnTap);
         choice.m_phaseID = phaseID;
+        choice.m_phaseLabel = button.Object().FindInChildren<Text>();
         choice.m_selectionBox = CurrentMark(button);
     };
     editor.m_editorPhaseSelectButtonArea = list;

@@ -48,6 +48,7 @@ void EditorPhaseSelectButton::OnCreate() {
     EditorPhases& phases = LevelEditorManager::Of(*this).phases;
     Subscribe(phases.EditorPhaseChangedAction, &EditorPhaseSelectButton::HandleEditorPhaseChangedAction);
     HandleEditorPhaseChangedAction(phases.LevelEditor_GetPhaseToEdit());
+    m_phaseLabel->SetText(fmt::format("P-{}", m_phaseID));
 }
 
 void EditorPhaseSelectButton::OnTap() const {

@@ -59,6 +59,7 @@ public:
     void OnTap() const;
 
     int m_phaseID = 0;
+    Handle<Text> m_phaseLabel;
     Handle<SceneObject> m_selectionBox;
 
 private:
