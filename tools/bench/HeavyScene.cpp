@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kSlot = 201;  // where hits count in full
 constexpr int kWave = 60;   // tough enough for every tower to have work
+constexpr int kNumWaves = 999;
 constexpr int kNumTowers = 40;
 constexpr int kWarmUpFrames = 300;
 constexpr int kMostSentInAFrame = 2;
@@ -23,6 +24,7 @@ Zi2LevelDef WindingLevel(Zi2Tileset tileset) {
                                    "J========",  //
                                    "........."});
     def.rozedHealthMult = 1;
+    def.numWaves = kNumWaves;
     def.tileset = tileset;
     return def;
 }
@@ -31,12 +33,31 @@ Zi2LevelDef WindingLevel(Zi2Tileset tileset) {
 
 HeavyScene::HeavyScene(int numRoruze, glm::ivec2 screenSize, Zi2Tileset tileset)
     : m_level(WindingLevel(tileset), {.slot = kSlot, .screenSize = screenSize}), m_numRoruze(numRoruze) {
-    TestLevel::HoldWaves();
-    TestLevel::board().currentWave = kWave;
-    BuildTowers();
     for (const Zi2GameTile* tile : TestLevel::board().theMap) {
         if (tile->myRoadTile && !tile->myObstacle) m_route.push_back(tile->GetMyTileCoords());
     }
+    StartFight();
+}
+
+void HeavyScene::Restart() {
+    TestLevel::game().controls.RestartLevel();
+    m_level->Step(2);
+    TestLevel::Play();
+    StartFight();
+}
+
+void HeavyScene::RunWave() {
+    const int wave = TestLevel::board().currentWave;
+    m_numRoruze = 0;
+    float& startDelay = TestLevel::game().waves.startGameTimer;
+    startDelay = std::min(startDelay, Driver::kFrameTime);
+    while (TestLevel::board().currentWave == wave) Step();
+}
+
+void HeavyScene::StartFight() {
+    TestLevel::HoldWaves();
+    TestLevel::board().currentWave = kWave;
+    BuildTowers();
     for (int frame = 0; frame < kWarmUpFrames; ++frame) Step();
 }
 

@@ -14,9 +14,14 @@ public:
 
     /// One frame of Driver::kFrameTime, without drawing.
     void Step();
+    /// As the pause menu does. The fight is then in full swing again.
+    void Restart();
+    /// Lets the door send a whole wave. From then on nobody is replaced.
+    void RunWave();
     TestLevel& level() { return m_level; }
 
 private:
+    void StartFight();
     void BuildTowers();
     void SendRozed();
 
