@@ -23,10 +23,12 @@ float Coverage(const Sprite& sprite) {
 
 TEST(Art, EveryIconThatTheInterfaceAsksForIsAPicture) {
     TestApp app;
-    std::vector<std::string> paths{"Ui/biJack", "Ui/biNone",     "UI/biSell",     "UI/biUpgrade", "UI/biActivate",
-                                   "UI/biMax",  "UI/biSmashPig", "Ui/hat_viking", "Ui/hat_wizard"};
+    std::vector<std::string> paths{"Ui/biJack",     "Ui/biNone", "UI/biSell",     "UI/biUpgrade",
+                                   "UI/biActivate", "UI/biMax",  "UI/biSmashPig", "Ui/hat_viking",
+                                   "Ui/hat_wizard", "UI/coin",   "UI/spark"};
     for (const TowerType type : AllOf<TowerType>()) {
-        if (type != TowerType::numTypes) paths.push_back(TowerIconPath(type));
+        if (type != TowerType::numTypes)
+            paths.insert(paths.end(), {TowerIconPath(type), "Ui" + TowerIconPath(type).substr(2)});
     }
     for (const CurrencyType type : AllOf<CurrencyType>()) {
         if (type != CurrencyType::numCurrencyTypes) paths.push_back(CurrencyHelper::IconPathForCurrency(type));

@@ -97,6 +97,24 @@ TEST_F(Drawing, EdgesAreSmoothed) {
               40);
 }
 
+TEST_F(Drawing, AnOutlineRunsAroundWhatIsSeenOfItsMesh) {
+    camera.backgroundColor = kWhite;
+    const auto inkedPixels = [&] {
+        const Texture frame = renderer.Capture();
+        EXPECT_THAT(frame.pixels, testing::Each(testing::Field(&Pixel::a, 255)));
+        return std::count_if(frame.pixels.begin(), frame.pixels.end(), [](Pixel pixel) { return pixel.g < 200; });
+    };
+    MeshRenderer& ball = AddBall({0, 0, -3}, kGreen);
+    EXPECT_EQ(inkedPixels(), 0);
+
+    ball.outlined = true;
+    EXPECT_GT(inkedPixels(), 120);
+    EXPECT_THAT(PixelOver({0, 0, -3}), Shows(kGreen));
+
+    AddBall({0, 0, -4}, kWhite).blend = Blend::Transparent;
+    EXPECT_EQ(inkedPixels(), 0);
+}
+
 TEST_F(Drawing, BlendedThingsGoFromBackToFrontAndBehindSolidOnes) {
     AddBall({0, 0, -1}, kRed.WithAlpha(0.5f));
     auto& sprite = NewObject().Add<SpriteRenderer>();

@@ -7,11 +7,12 @@
 namespace {
 
 constexpr glm::ivec2 kScreenSize{1280, 720};
+constexpr Zi2Tileset kHeaviestWorld = Zi2Tileset::eWorld7;  // by its costumes
 constexpr int kFrames = 120;
 
 /// Draws the busiest board with its interface. The counters are those of the heaviest frame.
 void HeavyDraw(benchmark::State& state) {
-    HeavyScene scene(HeavyScene::kUsualRoruze, kScreenSize);
+    HeavyScene scene(HeavyScene::kUsualRoruze, kScreenSize, kHeaviestWorld);
     const platform::Window window(platform::WindowMode::Offscreen, kScreenSize);
     Renderer renderer;
     renderer.DrawFrame();

@@ -46,7 +46,7 @@ void AddHead(TowerParts& parts, SceneObject& stand, TowerType type, int level) {
     parts.muzzle = &parts.head->AddChild("Muzzle");
     parts.muzzle->SetLocalPosition(Vec3{0, kBarrelHeight, kMuzzleReach} * kUnit);
 
-    SceneObject& toy = AddToy(*parts.head, name, [=] { return TowerTopOf(type, level).head; });
+    SceneObject& toy = AddToy(*parts.head, name, [=] { return SeenFromAbove(TowerTopOf(type, level).head); });
     toy.SetLocalEuler({0, 180, 0});
     if (type == TowerType::Boomerang || type == TowerType::Crossbow || type == TowerType::PunchingGlove) {
         parts.loadedShot = &AddToy(toy, name + "Shot", [=] { return TowerTopOf(type, level).loadedShot; });

@@ -15,7 +15,8 @@ namespace {
 constexpr Color kFrameColor = Rgb(0x3b2a3f);
 constexpr Color kHealthColor = Rgb(0x7bea3c);
 constexpr Color kChargeColor = Rgb(0x4fd8ff);
-constexpr Color kFuseColor = Rgb(0xff5c8a);
+constexpr Color kFuseColor = Rgb(0xff2450);
+constexpr Color kRechargeColor = Rgb(0x14a8f5);
 constexpr Color kPowerColor = Rgb(0xffd23c);
 
 // Canvas units.
@@ -24,7 +25,7 @@ constexpr Vec2 kPowerTimerSize{360, 30};
 constexpr float kUpgradeSignSize = 30;
 constexpr float kActivateSignSize = 44;
 constexpr float kBatterySignSize = 26;
-constexpr float kRingSize = 38;
+constexpr float kRingSize = 42;
 
 constexpr float kHealthBarSeconds = 2;
 
@@ -34,7 +35,7 @@ SpritePtr CapsuleSprite() {
         return SpriteFromSvg("Capsule",
                              R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 34 34">)"
                              R"(<rect width="34" height="34" rx="16" fill="#fff"/></svg>)",
-                             {34, 34}, {16, 16, 16, 16});
+                             {34, 34}, {.left = 16, .right = 16});
     });
 }
 
@@ -42,7 +43,7 @@ SpritePtr RingSprite() {
     return Resources::Cached<SpritePtr>("ChargeRing", [] {
         return SpriteFromSvg("ChargeRing",
                              R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 96 96">)"
-                             R"(<circle cx="48" cy="48" r="31" fill="none" stroke="#fff" stroke-width="20"/></svg>)",
+                             R"(<circle cx="48" cy="48" r="34" fill="none" stroke="#fff" stroke-width="17"/></svg>)",
                              {96, 96});
     });
 }
@@ -96,9 +97,22 @@ void BuildBatteryPoweredIndicator(SceneObject& root) {
     root.Add<UpgradeIndicator>().m_upgradeArrow = AddSign(root, "Bolt", "Icons/spark", kBatterySignSize, 0);
 }
 
-void BuildRing(SceneObject& root, Color color) {
+/// A pale face with a groove, which the ring fills.
+SpritePtr DialSprite() {
+    return Resources::Cached<SpritePtr>("ChargeDial", [] {
+        return SpriteFromSvg("ChargeDial",
+                             R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 96 96">)"
+                             R"(<circle cx="48" cy="48" r="47" fill="#3b2a3f"/>)"
+                             R"(<circle cx="48" cy="48" r="42" fill="#fff6e0"/>)"
+                             R"(<circle cx="48" cy="48" r="34" fill="none" stroke="#b9aab8" stroke-width="16"/></svg>)",
+                             {96, 96});
+    });
+}
+
+void BuildRing(SceneObject& root, Color color, std::string_view icon) {
     Float(root, Vec2{kRingSize});
-    root.Add<Image>(GetStockSprite(StockSprite::Disc), kFrameColor.WithAlpha(0.85f));
+    root.Add<Image>(DialSprite());
+    AddSign(root, "Sign", icon, kRingSize / 2, 0).SetActive(true);
     auto& ring = root.AddChild("Ring").Add<Image>(RingSprite(), color);
     ring.fill = Image::Fill::Clockwise;
     ring.Object().SetActive(false);
@@ -134,8 +148,8 @@ void RegisterIndicatorTemplates() {
     RegisterTemplate(kBatteryGaugePath, [](SceneObject& root) { BuildBar(root, kChargeColor); });
     RegisterTemplate(kUpgradeIndicatorPath, BuildUpgradeIndicator);
     RegisterTemplate(kBatteryPoweredIndicatorPath, BuildBatteryPoweredIndicator);
-    RegisterTemplate(kRechargeIndicatorPath, [](SceneObject& root) { BuildRing(root, kChargeColor); });
-    RegisterTemplate(kBombChargeIndicatorPath, [](SceneObject& root) { BuildRing(root, kFuseColor); });
+    RegisterTemplate(kRechargeIndicatorPath, [](SceneObject& root) { BuildRing(root, kRechargeColor, "Icons/spark"); });
+    RegisterTemplate(kBombChargeIndicatorPath, [](SceneObject& root) { BuildRing(root, kFuseColor, "Icons/warning"); });
 }
 
 SceneObject& AddPowerTimer(SceneObject& parent) {

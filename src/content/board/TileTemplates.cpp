@@ -24,13 +24,13 @@
 namespace {
 
 constexpr std::string_view kFramePath = "GameTiles/Frame";
-constexpr std::string_view kDashedFramePath = "GameTiles/DashedFrame";
+constexpr std::string_view kGhostPath = "GameTiles/Ghost";
 constexpr float kDecalZ = -0.008f;
 constexpr float kTapDepth = 0.02f;
 
 constexpr Color kSelectedColor = Rgb(0xffffff);
 constexpr Color kPathGlowColor = Rgb(0xfff27a);
-constexpr Color kPhaseWarningColor = Rgb(0xffe066);
+constexpr Color kPhaseWarningColor = Rgb(0xfff0a0);
 constexpr Color kDebugWallColor = Rgb(0xe8322b);
 
 /// How far a point lies outside the frames' rounded square.
@@ -46,13 +46,11 @@ Color FramePixel(Vec2 at) {
     return kWhite.WithAlpha(InverseLerp(0, -0.04f, outside) * Lerp(0.28f, 1.f, InverseLerp(-0.19f, -0.14f, outside)));
 }
 
-/// Four bright corners with a dark edge, which show against turf, snow and every sky.
-Color DashedFramePixel(Vec2 at) {
+/// The ghost of a tile. Its rim has an amber edge, to show against snow and pale skies too.
+Color GhostPixel(Vec2 at) {
     const float outside = OutsideFrame(at);
-    const float offDash = std::max(std::abs(outside + 0.13f) - 0.06f, 0.36f - std::min(std::abs(at.x), std::abs(at.y)));
-    const Color middle = kWhite.WithAlpha(0.3f * InverseLerp(-0.1f, -0.14f, outside));
-    const Color dash = Lerp(kWhite, Rgb(0x5a3214), InverseLerp(-0.015f, 0.015f, offDash));
-    return Lerp(middle, dash, InverseLerp(0.07f, 0.04f, offDash));
+    const Color rim = Lerp(kWhite, Rgb(0xd08040), InverseLerp(-0.09f, -0.06f, outside));
+    return rim.WithAlpha(InverseLerp(0, -0.03f, outside) * Lerp(0.45f, 1.f, InverseLerp(-0.2f, -0.16f, outside)));
 }
 
 SpriteRenderer& AddHiddenFrame(SceneObject& tile, std::string_view name, Color color) {
@@ -73,9 +71,9 @@ void AddMarkers(Zi2GameTile& tile) {
     pulse.pulseRange = 0.05f;
 
     SpriteRenderer& warning = AddHiddenFrame(tile.Object(), "Phase Warning", kPhaseWarningColor);
-    warning.sprite = FindSprite(kDashedFramePath);
+    warning.sprite = FindSprite(kGhostPath);
     warning.Object().Add<Animator>(
-        [&warning](const Animator& animator) { warning.color.a = 0.75f + 0.2f * std::sin(animator.Age() * 3); });
+        [&warning](const Animator& animator) { warning.color.a = 0.65f + 0.2f * std::sin(animator.Age() * 3); });
     tile.phaseWarningGlowSprite = warning.Object();
 
     tile.glowSprite = AddHiddenFrame(tile.Object(), "Path Glow", kPathGlowColor);
@@ -155,8 +153,7 @@ PerRoadPiece<const Template*> RoadPiecesOf(Zi2Tileset tileset) {
 
 void RegisterTileTemplates() {
     RegisterSprite(kFramePath, [] { return Sprite::FromFormula(std::string{kFramePath}, 128, FramePixel); });
-    RegisterSprite(kDashedFramePath,
-                   [] { return Sprite::FromFormula(std::string{kDashedFramePath}, 128, DashedFramePixel); });
+    RegisterSprite(kGhostPath, [] { return Sprite::FromFormula(std::string{kGhostPath}, 128, GhostPixel); });
     for (Zi2Tileset tileset : AllOf<Zi2Tileset>()) {
         RegisterTemplate(fmt::format("GameTiles/{}_GameTilePrefab", NameOf(tileset)),
                          [=](SceneObject& root) { BuildTile(root, tileset); });

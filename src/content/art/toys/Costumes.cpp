@@ -7,7 +7,7 @@ namespace {
 
 /// A band below the mouth that rises towards the back, with a loose end.
 Shape Scarf(Color color, Color end) {
-    const Shape band = Lathe({{27, -7}, {33, -1}, {29, 5}}, 8, 180).Painted(color).At(0, -14, 0).Turned(-16, 0, 0);
+    const Shape band = Lathe({{34, -4}, {29, 5}}, 8, 180).Painted(color).At(0, -14, 0).Turned(-16, 0, 0);
     return band + Sheet({{0, 5}, {22, 9}, {24, -5}, {0, -5}})
                       .Gradient(color, end, {1, 0, 0})
                       .Turned(35, -50, 0)
@@ -56,9 +56,9 @@ Costume HarvestNight() {
 }
 
 Costume Winter() {
-    const Shape cap = Banded({{18, -2}, {18, 6, kSnow}, {14, 7, kSnow}, {8, 21, kCherry}, {0, 32, kCherry}}, 7);
+    const Shape cap = Banded({{18, -2}, {18, 6, kSnow}, {14, 7, kSnow}, {8, 21, kCherry}, {0, 32, kCherry}}, 6);
     const auto droop = [](Vec3 point) { return point + Vec3(point.y * point.y / 80, 0, 0); };
-    return {cap.Warped(droop) + Ball(6, 0).At(13, 31, 0), Scarf(kLeaf, kSnow)};
+    return {cap.Warped(droop) + Sphere(7, 4, 2).At(13, 31, 0), Scarf(kLeaf, kSnow)};
 }
 
 Costume Sweetheart() {

@@ -16,10 +16,6 @@ constexpr Vec3 kRound{1, 1, 1};
 constexpr Vec3 kBroad{1.17f, 0.9f, 1.08f};
 constexpr Vec3 kLean{0.8f, 1.1f, 0.82f};
 
-bool IsHiddenUnderneath(Vec3 /*centre*/, Vec3 normal) {
-    return normal.y < -0.9f;
-}
-
 /// A ball with tufts, which stand out around its outline and leave the face bare.
 Shape Fur(Color fur) {
     struct TuftRow {
@@ -27,8 +23,7 @@ Shape Fur(Color fur) {
         float fromSide;
         int count;
     };
-    Shape coat =
-        Sphere(kRozedRadius, 9, 6).Without(IsHiddenUnderneath).Gradient(Darker(fur, 0.2f), Lighter(fur, 0.15f));
+    Shape coat = Sphere(kRozedRadius, 9, 6).Gradient(Darker(fur, 0.2f), Lighter(fur, 0.15f));
     const auto paleTipped = [fur](const Shape& spike) {
         return Forward(spike.Gradient(Darker(fur, 0.1f), Lighter(fur, 0.6f)));
     };
@@ -127,11 +122,11 @@ Shape RozedBody(Zi2Tileset tileset, RozedType type) {
     const Costume costume = CostumeOf(tileset);
     Shape body = Fur(look.fur) + Mouth() + Eyes(look.rank, look.fur) + EarPair(look.ears, look.fur) + costume.clothes;
     if (look.rank != Rank::Minion) body += Horns();
-    return body + OnHead(look.rank == Rank::Megaboss ? Crown(18) : costume.headwear);
+    return SeenFromAbove(body + OnHead(look.rank == Rank::Megaboss ? Crown(18) : costume.headwear));
 }
 
 Shape RozedFoot() {
-    return Bump(11, 12, 5).Scaled(1, 1, 1.45f);
+    return Bump(11, 12, 4).Scaled(1, 1, 1.45f);
 }
 
 }  // namespace toys

@@ -76,9 +76,13 @@ Shape OnBall(const Shape& shape, float radius, float side, float up) {
     return shape.At(0, 0, -radius).Turned(up, -side, 0);
 }
 
+Shape SeenFromAbove(const Shape& shape) {
+    return shape.Without([](Vec3, Vec3 normal) { return normal.y < -0.72f; });
+}
+
 Shape Eye(float radius, Color white) {
-    const Shape ball = Forward(Bump(10, 7, 8)).Painted(white).Glowing(0.55f);
-    const Shape pupil = Forward(Spike(5.4f, 2, 7)).Painted(kInk).At(0, 0, -6.2f);
+    const Shape ball = Forward(Bump(10, 7, 7)).Painted(white).Glowing(0.55f);
+    const Shape pupil = Forward(Spike(5.4f, 2, 6)).Painted(kInk).At(0, 0, -6.2f);
     const Shape glint = Polygon(CircleOutline(2, 4)).Glowing().At(-1.6f, 2, -8.2f);
     return (ball + pupil + glint).Scaled(radius / 10);
 }

@@ -66,6 +66,9 @@ Shape Flat(const Shape& shape);
 /// Puts a shape's face on a ball around the origin. `side` is degrees towards +x and `up` degrees towards +y.
 Shape OnBall(const Shape& shape, float radius, float side, float up);
 
+/// Without the triangles that face the ground, which a camera above the board never sees.
+Shape SeenFromAbove(const Shape& shape);
+
 /// A goggle eye that looks along -z.
 Shape Eye(float radius, Color white = kSnow);
 /// Lies flat.
