@@ -3,6 +3,8 @@
 #include "app/CommandLine.h"
 #include "app/FrameLoop.h"
 #include "content/Content.h"
+#include "platform/Files.h"
+#include "platform/FolderLock.h"
 #include "platform/Log.h"
 #include "platform/SoundDevice.h"
 
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
 
     try {
         using enum platform::WindowMode;
+        if (options.dataFolder.empty()) options.dataFolder = platform::DefaultDataFolder();
+        const platform::FolderLock lock(options.dataFolder);
         App app(options);
         platform::Window window(fullscreen ? Fullscreen : Windowed, options.screenSize);
         if (!platform::OpenSoundDevice()) platform::LogWarning("No sound device: playing silently");

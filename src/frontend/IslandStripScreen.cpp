@@ -25,7 +25,7 @@ void IslandStripScreen::UpdateBGScroll() {
 void IslandStripScreen::OnEnable() {
     platform::SetTargetFrameRate(kGameFrameRate);
     m_lastScreenOrientation = platform::ScreenOrientation::Unknown;
-    m_scrollRect->onValueChanged = [this](Vec2) { UpdateBGScroll(); };
+    m_scrollRect->onValueChanged = [this](Vec2 position) { ScrollPosChanged(position); };
 }
 
 void IslandStripScreen::TurnStrip(bool portrait) const {

@@ -14,6 +14,7 @@ class IslandStripScreen : public Component {
 public:
     /// Unless forced, does nothing while the device is not turned.
     void HandleOrientationChange(bool force);
+    void ScrollPosChanged(Vec2 /*newPosX*/) { UpdateBGScroll(); }
     void UpdateBGScroll();
 
     /// Its content is the strip, a linear layout.

@@ -7,7 +7,7 @@
 #include "progress/SaveDate.h"
 
 inline constexpr int kNumStoredWorlds = 10;  // the progress file has room for more worlds than the game has
-inline constexpr float kBasePigValue = 4000;
+inline constexpr float m_basePigValue = 4000;
 inline constexpr float kPiggyBankMax = 200000;
 
 /// The runs and the high scores of one kind of challenge.
@@ -30,7 +30,7 @@ struct ChallengeProgress {
 
 /// Everything that the progress file holds. A new record is that of a new player before any slot is unlocked.
 struct GameProgress {
-    GameProgress() { m_piggyBankValues.fill(kBasePigValue); }
+    GameProgress() { m_piggyBankValues.fill(m_basePigValue); }
 
     /// Null for a slot that has no entry, which counts as locked with 0 stars.
     LevelSlotInfo* FindSlot(int slotNumber);

@@ -79,13 +79,29 @@ PersistentDataManager& PersistentDataManager::instance() {
 
 void PersistentDataManager::Load() {
     m_loaded = true;
+    LoadTowerUpgrades();
+    LoadGameProgress();
+    LoadCurrencies();
+    platform::CancelAllNotifications();
+}
+
+void PersistentDataManager::LoadTowerUpgrades() {
     LoadSaveFile(towerUpgradesFilename,
                  [this](std::string_view text) { m_towerUpgradeData = ReadTowerUpgrades(text); });
-    const auto readProgress = [this](std::string_view bytes) { m_gameProgress = ReadProgressFile(bytes); };
-    m_progressWasDamaged = HasAnySavedProgress() && !LoadSaveFile(overallGameProgressFilename, readProgress);
+}
+
+void PersistentDataManager::LoadGameProgress() {
+    const auto read = [this](std::string_view bytes) { m_gameProgress = ReadProgressFile(bytes); };
+    m_progressWasDamaged = HasAnySavedProgress() && !LoadSaveFile(overallGameProgressFilename, read);
     AddDefaultData();
-    LoadSaveFile(currenciesFilename, [this](std::string_view text) { m_currencyData = ReadCurrencies(text); });
-    platform::CancelAllNotifications();
+}
+
+void PersistentDataManager::LoadCurrencies() {
+    LoadSaveFile(currenciesFilename, [this](std::string_view text) {
+        CurrencyData file = ReadCurrencies(text);
+        m_currencyData = std::move(file.currencyInfos);
+        m_perkUpgradeData = {std::move(file.perkInfos)};
+    });
 }
 
 void PersistentDataManager::AddDefaultData() {
@@ -95,21 +111,22 @@ void PersistentDataManager::AddDefaultData() {
     }
 }
 
-bool PersistentDataManager::SaveGameProgress(bool notifyCloud) {
+bool PersistentDataManager::SaveGameProgress(bool notifyPlayfab) {
     const bool written = WriteSaveFile(overallGameProgressFilename, WriteProgressFile(m_gameProgress));
-    if (notifyCloud) cloudOpRequested.Raise(CloudOp::SaveGameProgress);
+    if (notifyPlayfab) cloudOpRequested.Raise(CloudOp::SaveGameProgress);
     return written;
 }
 
-bool PersistentDataManager::SaveTowerUpgrades(bool notifyCloud) {
+bool PersistentDataManager::SaveTowerUpgrades(bool notifyPlayfab) {
     const bool written = WriteSaveFile(towerUpgradesFilename, ToJson(m_towerUpgradeData));
-    if (notifyCloud) cloudOpRequested.Raise(CloudOp::SaveShopAndUpgrades);
+    if (notifyPlayfab) cloudOpRequested.Raise(CloudOp::SaveShopAndUpgrades);
     return written;
 }
 
-bool PersistentDataManager::SaveCurrencies(bool notifyCloud) {
-    const bool written = WriteSaveFile(currenciesFilename, ToJson(m_currencyData));
-    if (notifyCloud) cloudOpRequested.Raise(CloudOp::SaveCurrencies);
+bool PersistentDataManager::SaveCurrencies(bool notifyPlayfab) {
+    const bool written =
+        WriteSaveFile(currenciesFilename, ToJson(CurrencyData{m_currencyData, m_perkUpgradeData.m_upgradeDataEntries}));
+    if (notifyPlayfab) cloudOpRequested.Raise(CloudOp::SaveCurrencies);
     return written;
 }
 
@@ -232,16 +249,14 @@ void PersistentDataManager::SetMasteryChallengeModeHighScore(int worldId, int to
 // Currencies and piggy banks
 
 std::int64_t PersistentDataManager::GetCurrencyOwned(CurrencyType currencyType) const {
-    const auto& balances = m_currencyData.currencyInfos;
-    const auto found = std::ranges::find(balances, currencyType, &CurrencyInfo::currencyType);
-    return found == balances.end() ? 0 : found->amount;
+    const auto found = std::ranges::find(m_currencyData, currencyType, &CurrencyInfo::currencyType);
+    return found == m_currencyData.end() ? 0 : found->amount;
 }
 
 void PersistentDataManager::SetCurrencyOwned(CurrencyType currencyType, std::int64_t amount, bool save) {
-    auto& balances = m_currencyData.currencyInfos;
-    const auto found = std::ranges::find(balances, currencyType, &CurrencyInfo::currencyType);
-    if (found == balances.end()) {
-        balances.push_back({currencyType, amount});
+    const auto found = std::ranges::find(m_currencyData, currencyType, &CurrencyInfo::currencyType);
+    if (found == m_currencyData.end()) {
+        m_currencyData.push_back({currencyType, amount});
     } else {
         found->amount = amount;
     }
@@ -262,7 +277,7 @@ void PersistentDataManager::AddToCurrencyOwned(CurrencyType currencyType, int am
 }
 
 void PersistentDataManager::ResetPiggyBankForWorld(int worldId) {
-    SetPiggyBank(worldId, kBasePigValue);
+    SetPiggyBank(worldId, m_basePigValue);
 }
 
 void PersistentDataManager::SetPiggyBank(int worldId, float value) {
@@ -294,7 +309,7 @@ int PersistentDataManager::GetTotalTowerUpgrades(int worldId) const {
 }
 
 int PersistentDataManager::GetPerkUpgradeLevel(int worldId, PrestigePerkType perkType) const {
-    return GetUpgradeLevel(m_currencyData.perkInfos, worldId, &PerkUpgradeDataEntry::perkType, perkType);
+    return GetUpgradeLevel(m_perkUpgradeData.m_upgradeDataEntries, worldId, &PerkUpgradeDataEntry::perkType, perkType);
 }
 
 void PersistentDataManager::SetTowerUpgradeLevel(int worldId, TowerType towerType, int upgradeLevel, bool save) {
@@ -304,7 +319,8 @@ void PersistentDataManager::SetTowerUpgradeLevel(int worldId, TowerType towerTyp
 }
 
 void PersistentDataManager::SetPerkUpgradeLevel(int worldId, PrestigePerkType perkType, int upgradeLevel, bool save) {
-    SetUpgradeLevel(m_currencyData.perkInfos, worldId, &PerkUpgradeDataEntry::perkType, perkType, upgradeLevel);
+    SetUpgradeLevel(m_perkUpgradeData.m_upgradeDataEntries, worldId, &PerkUpgradeDataEntry::perkType, perkType,
+                    upgradeLevel);
     if (save) SaveCurrencies(true);
 }
 
@@ -419,7 +435,9 @@ void PersistentDataManager::ClearGameInProgress(int levelId, LevelMode mode) con
 }
 
 bool PersistentDataManager::IsGameInProgress() const {
-    return SnapshotFile::Plain().ReadLive().has_value();
+    std::optional<GameInProgressData>& game = GlobalData::Instance()._gameInProgressData;
+    game = SnapshotFile::Plain().ReadLive();
+    return game.has_value();
 }
 
 void PersistentDataManager::LoadGameInProgress() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/data/LevelMode.h"
 #include "core/data/ProgressRecords.h"
@@ -99,6 +100,7 @@ public:
     /// Does nothing on the editor level or during a phase change.
     void SaveGameInProgress(const GameInProgressData& game, LevelMode mode) const;
     void ClearGameInProgress(int levelId, LevelMode mode) const;
+    /// Leaves what it has read in the hand-off fields.
     bool IsGameInProgress() const;
     /// The three loaders hand the snapshot to the game scene and load it.
     void LoadGameInProgress() const;
@@ -108,10 +110,10 @@ public:
     std::string GetStarChallengeGameInProgressAsJson(int worldId) const;
     std::string GetMasteryChallengeGameInProgressAsJson(int worldId) const;
 
-    // The files. With `notifyCloud` each also raises cloudOpRequested. Each returns whether it was written.
-    bool SaveGameProgress(bool notifyCloud);
-    bool SaveTowerUpgrades(bool notifyCloud);
-    bool SaveCurrencies(bool notifyCloud);
+    // The files. With `notifyPlayfab` each also raises cloudOpRequested. Each returns whether it was written.
+    bool SaveGameProgress(bool notifyPlayfab);
+    bool SaveTowerUpgrades(bool notifyPlayfab);
+    bool SaveCurrencies(bool notifyPlayfab);
 
     /// For the cloud save, which reads and merges the records whole, and then saves them.
     GameProgress& gameProgress() { return m_gameProgress; }
@@ -126,6 +128,9 @@ public:
 
 private:
     void Load();
+    void LoadTowerUpgrades();
+    void LoadGameProgress();
+    void LoadCurrencies();
     void AddDefaultData();
     void SetPiggyBank(int worldId, float value);
 
@@ -133,5 +138,6 @@ private:
     bool m_progressWasDamaged = false;
     GameProgress m_gameProgress;
     TowerUpgradeData m_towerUpgradeData;
-    CurrencyData m_currencyData;
+    PerkUpgradeData m_perkUpgradeData;
+    std::vector<CurrencyInfo> m_currencyData;  // in the order in which they were first set
 };

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/FolderLock.h"
 #include "support/ChildProcess.h"
 #include "support/VirtualDisplay.h"
 
@@ -61,6 +62,11 @@ TEST_F(Programs, TheDriverStopsAtTheFirstCommandThatFails) {
     EXPECT_EQ(bad.Wait(), 1);
     EXPECT_THAT(bad.errors(), HasSubstr("roruze-drive: line 2: "));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "late.png"));
+}
+
+TEST_F(Programs, ASecondCopyOfTheGameStaysOutOfTheDataFolder) {
+    const platform::FolderLock firstCopy(folder.path() / "saves");
+    ExpectRefusal(Command("roruze", {"--data-dir", "saves"}), "already running");
 }
 
 }  // namespace

@@ -145,8 +145,10 @@ TEST(LevelDialogs, TheSeventhLevelWaitsForAnUpgradedBlasterExceptInAChallenge) {
         level->Tap("Play");
         EXPECT_TRUE(FindObject("UpgradeHint"));
 
+        level->Tap("Upgrades");
         Store().SetTowerUpgradeLevel(1, TowerType::Blaster, 6, true);
-        Store().AddToCurrencyOwned(CurrencyType::Jade, -1, false);
+        level->Tap("Close");
+        EXPECT_FALSE(FindObject("UpgradeHint"));
         EXPECT_THAT(TextsOf("TowerLevel"), Contains("7"));
         level->Tap("Play");
         EXPECT_TRUE(CanTap("Unpause"));

@@ -60,6 +60,9 @@ TEST_F(DeveloperScenes, TheSmallDialogsComeAndGo) {
     EXPECT_GT(FrameTime(), 0);
 
     TapAll({"Video Offer", "Close", "Video Thanks", "Close"});
+    TapAll({"Test Message"});
+    EXPECT_TRUE(ShowsText("Star Challenge Unlocked for"));
+    TapAll({"MessageOk"});
     EXPECT_TRUE(ShowsText("27 levels open"));
     TapAll({"UnlockAll"});
     EXPECT_TRUE(ShowsText("350 levels open"));
@@ -101,6 +104,7 @@ TEST_F(DeveloperScenes, TheToolsAnswerTheirControls) {
 TEST_F(DeveloperScenes, TheHelpPagesWrapBothWays) {
     TapAll({"MainMenu", "Resume"});
     EXPECT_FALSE(CanTap("Leaderboard"));
+    EXPECT_TRUE(ShowsText("Not Implemented"));
     TapAll({"Help", "Previous"});
     EXPECT_TRUE(ShowsText("Tap an obstacle"));
     TapAll({"Next"});

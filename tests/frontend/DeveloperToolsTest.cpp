@@ -5,6 +5,8 @@
 #include "core/balance/CurrencyHelper.h"
 #include "core/data/Worlds.h"
 #include "engine/render/Sprite.h"
+#include "engine/widgets/Text.h"
+#include "frontend/devtools/DebugInfoPanel.h"
 #include "frontend/devtools/Test24.h"
 #include "frontend/devtools/TextureProfiler.h"
 #include "frontend/devtools/WorldSelectCheats.h"
@@ -12,6 +14,7 @@
 #include "progress/PersistentDataManager.h"
 #include "progress/diagnostics/ExceptionCatcher.h"
 #include "support/TestApp.h"
+#include "support/TestLevel.h"
 
 namespace {
 
@@ -147,6 +150,26 @@ TEST(Cheats, TheTutorialPaysOnceAndMoneyEveryTime) {
     EXPECT_EQ(Store().GetCurrencyOwned(CurrencyType::OrbW8), 200000);
     EXPECT_EQ(Store().GetNumStarsEarned(701), 0);
     EXPECT_EQ(Store().GetNumStarsEarned(720), 3);
+}
+
+TEST(DebugInfoPanel, RecommendsByTheStarChallengesLengthInEitherChallenge) {
+    const std::pair<LevelMode, std::string> cases[] = {{{}, "Recommended Lev 8"},
+                                                       {{.isChallengeModeLevel = true}, "Recommended Lev 22"},
+                                                       {{.isMasteryChallengeModeLevel = true}, "Recommended Lev 22"}};
+    for (const auto& [mode, expected] : cases) {
+        TestLevel level{SketchLevel({"D.J"}), {.slot = 108, .mode = mode, .prepare = [] {
+                                                   PersistentDataManager::instance().SetChallengeModeInProgress(1, 3,
+                                                                                                                0);
+                                               }}};
+        SceneObject& panel = Scenes::Current().AddChild("Info", [](SceneObject& root) {
+            auto& info = root.Add<DebugInfoPanel>();
+            for (Handle<Text>* line :
+                 {&info.levelSlot, &info.levelNum, &info.upgradeLevelText, &info.damageScalarText}) {
+                *line = root.AddChild("Line").Add<Text>();
+            }
+        });
+        EXPECT_EQ(panel.Get<DebugInfoPanel>().levelNum->text(), expected);
+    }
 }
 
 }  // namespace

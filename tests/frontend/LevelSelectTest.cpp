@@ -138,7 +138,7 @@ TEST_F(LevelSelect, TheShopButtonAndItsBadgeFollowProgressAndTheCalendar) {
     EXPECT_TRUE(CanTap("Shop") && CanTap("Upgrades"));
     EXPECT_NE(FindShown("DailyBadge"), nullptr);
 
-    DailyItem::Collect(1);
+    DailyItem::Collect(1, 180);
     app->Step();
     EXPECT_EQ(FindShown("DailyBadge"), nullptr);
     platform::AdvanceClock(std::chrono::hours{24});

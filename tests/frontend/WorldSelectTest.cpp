@@ -37,6 +37,7 @@ TEST_F(WorldSelect, TheOtherWorldsAppearWhenACloudMergeFinishesTheTutorials) {
     FindComponent<WorldSelectManager>()->OnCloudDataReceived();
     EXPECT_EQ(FindComponents<WorldIsland2>().size(), 8U);
     EXPECT_EQ(TextOf("World1/Stars"), "13/60");
+    Open();
     EXPECT_EQ(TextOf("World1/Mastered"), "1/20");
 }
 

@@ -142,6 +142,18 @@ TEST_F(Login, ARefusedSocialTokenLeadsToTheSheetAndThenToTheDevice) {
     EXPECT_TRUE(app.Logged("Login with device id success!"));
 }
 
+TEST_F(Login, ANewCodeAfterARefusedSocialTokenLeadsBackToTheAccount) {
+    Start("phone");
+    SignIn("ann");
+    const std::string account = PlayerId();
+
+    Start("phone", [] { platform::SetSecret("SocialAccessToken", "FORGED"); });
+    EnterCode(service.Operate({"code", "ann"}));
+    Settle();
+    EXPECT_EQ(PlayerId(), account);
+    EXPECT_TRUE(CanTap("SocialButton"));
+}
+
 TEST_F(Login, TheGameServiceLogsInItsUserOrElseTheDevice) {
     Start("phone");
     PlayFabRoruzeLogin::instance()->LogIntoGameCenter(true);
@@ -170,7 +182,7 @@ TEST_F(Login, AGrantArrivesOnceAndOtherCurrenciesAreLeftAlone) {
     EXPECT_FALSE(ShowsText("Lucky You!"));
     EXPECT_EQ(Jade(), 500);
     EXPECT_EQ(Store().GetCurrencyOwned(CurrencyType::Amber), 50);
-    EXPECT_EQ(Store().GetPiggyBankValueForWorld(1), kBasePigValue);
+    EXPECT_EQ(Store().GetPiggyBankValueForWorld(1), m_basePigValue);
     std::map<std::string, std::int64_t> left;
     BackendClient::instance().GetVirtualCurrencies(
         [&](const auto& balances) {

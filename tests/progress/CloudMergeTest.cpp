@@ -167,4 +167,15 @@ TEST_F(CloudMergeTest, ADocumentThatIsWrongAnywhereMergesNothing) {
     EXPECT_EQ(GenerateFullSaveDataJson(), before);
 }
 
+TEST_F(CloudMergeTest, ADeviceWithDamagedValuesStillWritesADocumentThatOthersRead) {
+    const std::string document = DocumentOf([] {
+        SetStars(1, {3, 2});
+        Store().SetChallengeModeHighScore(1, -5);
+        Store().SetTowerUpgradeLevel(1, TowerType::Blaster, -1, false);
+        Store().SetPerkUpgradeLevel(1, PrestigePerkType::CoinBonus, -1, false);
+    });
+    CloudMerge{}.UpdateLocalSaveDataWithCloudFileJson(document);
+    EXPECT_THAT(Stars(1), ElementsAre(3, 2, 0, kLocked, kLocked));
+}
+
 }  // namespace

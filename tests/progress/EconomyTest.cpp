@@ -172,7 +172,8 @@ TEST_F(Economy, ATimeWarpPaysTheOrbsThatItPromisedAndCancellingChangesNothing) {
 TEST_F(Economy, TheDailyItemGrowsWithProgress) {
     for (const auto& [won, amount] : {std::pair{0, 360}, {4, 740}, {9, 1400}, {10, 1240}, {14, 1940}, {20, 3000}}) {
         WinLevels(4, won);
-        EXPECT_EQ(DailyItem::Amount(4), amount) << won;
+        Open(ShopDialogManager::kSceneName, 4);
+        EXPECT_EQ(TextOf("Amount"), FormatN0(amount)) << won;
     }
 }
 

@@ -134,4 +134,14 @@ TEST_F(SaveFiles, AFullDiskLeavesTheOldFileAndTheNextSaveCatchesUp) {
     EXPECT_TRUE(Store().IsLevelSlotUnlocked(103));
 }
 
+TEST_F(SaveFiles, OneOddValueDoesNotCostTheWholeProgress) {
+    Store().UnlockLevelSlot(102, false);
+    Store().SetNumStarsEarned(102, 5, false, true);  // from a level whose goals give too many
+    Store().SetChallengeModeInProgress(2, -7, 11);
+    RestartApp();
+    EXPECT_EQ(Store().GetNumStarsEarned(102), 5);
+    EXPECT_EQ(Store().GetChallengeModeCurrentLevelNumber(2), 0);
+    EXPECT_EQ(Store().GetChallengeModeStarsEarnedSoFarThisRun(2), 11);
+}
+
 }  // namespace

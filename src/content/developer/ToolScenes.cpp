@@ -18,6 +18,7 @@
 #include "progress/PersistentDataManager.h"
 #include "progress/diagnostics/ExceptionCatcher.h"
 #include "progress/diagnostics/RoruzePlayfabTest.h"
+#include "progress/economy/ShopDialogManager.h"
 #include "progress/legacy/BetaTesterSurveyDialog.h"
 #include "progress/legacy/NotificationDialogBehavior.h"
 #include "progress/legacy/Roruze2FileIO.h"
@@ -70,6 +71,7 @@ void BuildDiagnostics(SceneObject& root) {
             {"Survey", Neutral, Showing(HiddenDialog(root, "SurveyDialog", BuildSurvey))},
             {"Video Offer", Neutral, Showing(HiddenDialog(root, "VideoOfferDialog", BuildVideoOffer))},
             {"Video Thanks", Neutral, Showing(HiddenDialog(root, "VideoThanksDialog", BuildVideoThanks))},
+            {"Test Message", Neutral, ShopDialogManager::ShowTestError},
         });
 
     const auto card = Card(panel, Axis::Vertical).Wide();

@@ -2,9 +2,9 @@
 #include "content/frontend/MenuKit.h"
 #include "core/GlobalData.h"
 #include "core/screen/SafeZoneX.h"
-#include "core/sound/SoundManager.h"
 #include "engine/render/Light.h"
 #include "frontend/levels/LevelSelectManager.h"
+#include "frontend/settings/PlayButtonClickSound.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ void AddButtonLayer(LevelSelectManager& manager, SceneObject& layer, bool portra
     const Vec2 margin = portrait ? Vec2{24, 10} : Vec2{22, -28};
     RoundButton(layer, "Back", "back", Secondary, LevelSelectManager::OnBackTapped)
         .At(portrait ? Anchor::BottomLeft : Anchor::TopLeft, margin)
-        ->feedback = SoundManager::PlayBackButtonClick;
+        ->feedback = PlayButtonClickSound::PlayBackButtonClick;
 
     const auto buttons =
         Row(layer, 12).At(portrait ? Anchor::BottomRight : Anchor::TopRight, {-margin.x - 10, margin.y});

@@ -33,7 +33,9 @@ void BuildShop(SceneObject& root) {
     const auto card = ShopCard(panel, "Free Daily Gift", "gift", true).Named("DailyItem");
     auto& item = card.Object().Add<ShopListItem>();
     item.m_collectedNote = note;
-    item.m_gemValue = CurrencyLabel(card, "Amount", TextStyle::Heading);
+    const auto amount = IconLabel(card, "darkstone", "0", TextStyle::Heading).Named("Amount");
+    item.m_gemValueLabel = amount;
+    item.m_worldCurrencyIcon = amount.Object().FindChild("Icon")->Get<Image>();
     const auto collect = TextButton(card, {"Collect", Primary, [&item] { item.OnTapPurchase(); }});
     collect.Size(300, 0)->feedback = [] { SoundManager::PlayOneShot(ClipOf(Sound::CurrencyPickup)); };
 }

@@ -2,7 +2,7 @@
 
 #include "content/kit/Containers.h"
 #include "content/kit/Displays.h"
-#include "core/sound/SoundManager.h"
+#include "frontend/settings/PlayButtonClickSound.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ std::vector<Piece<Button>> ButtonRow(SceneObject& parent, const std::vector<Butt
 
 Button& MakeTappable(SceneObject& object, ButtonAction action) {
     auto& button = object.Add<Button>(std::move(action));
-    button.feedback = SoundManager::PlayButtonClick;
+    button.feedback = PlayButtonClickSound::PlayButtonClick;
     button.pressedTint = kPressedTint;
     button.onPressedChanged = [&object](bool pressed) {
         object.SetLocalScale(object.LocalScale() * (pressed ? kPressedScale : 1 / kPressedScale));

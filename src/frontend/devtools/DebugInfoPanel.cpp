@@ -11,7 +11,10 @@ void DebugInfoPanel::OnEnable() {
     const auto& store = PersistentDataManager::instance();
     const int worldId = board->WorldId();
     levelSlot->SetText(fmt::format("Slot {}", GlobalData::Instance()._currentLevelSlot));
-    levelNum->SetText(fmt::format("Recommended Lev {}", store.GetRecommendedUpgradeLevel(worldId, board->Mode())));
+    const bool isChallenge = board->m_isChallengeModeLevel || board->m_isMasteryChallengeModeLevel;
+    const int recommended = isChallenge ? store.GetChallengeModeRecommendedUpgradeLevel(worldId)
+                                        : store.GetRecommendedUpgradeLevel(worldId);
+    levelNum->SetText(fmt::format("Recommended Lev {}", recommended));
     upgradeLevelText->SetText(
         fmt::format("Upgrade Level {}", store.GetTowerUpgradeLevel(worldId, TowerType::Blaster) + 1));
     damageScalarText->SetText(

@@ -10,6 +10,8 @@ public:
     enum class OperatorX { add, subtract, multiply, divide };
 
     void Solve24() const;
+    /// By index.
+    void SwapNumbers(int a, int b) { std::swap(numbers.at(a), numbers.at(b)); }
     static int Eval(int a, int b, OperatorX op);
 
     std::array<int, 4> numbers{};

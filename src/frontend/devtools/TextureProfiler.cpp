@@ -6,6 +6,11 @@ namespace {
 
 constexpr std::size_t kMostRows = 20;
 
+struct TextureInfo {
+    std::string name;
+    std::int64_t memSize;  // bytes
+};
+
 float Megabytes(std::int64_t bytes) {
     return static_cast<float>(bytes) / 1024 / 1024;
 }
@@ -28,15 +33,16 @@ void TextureProfiler::OnStart() {
 }
 
 void TextureProfiler::OnUpdate() {
-    std::vector<LoadedTexture> rows = LoadedTextures();
+    std::vector<TextureInfo> rows;
     std::int64_t total = 0;
-    for (const LoadedTexture& texture : rows) total += texture.bytes;
-
-    std::erase_if(rows, [](const LoadedTexture& texture) { return texture.name.empty(); });
-    std::ranges::stable_sort(rows, std::greater{}, &LoadedTexture::bytes);
+    for (const LoadedTexture& texture : LoadedTextures()) {
+        total += texture.bytes;
+        if (!texture.name.empty()) rows.push_back({texture.name, texture.bytes});
+    }
+    std::ranges::stable_sort(rows, std::greater{}, &TextureInfo::memSize);
     rows.resize(std::min(rows.size(), kMostRows));
 
     std::string text = fmt::format("Texture2d Total: {:.2f}MB", Megabytes(total));
-    for (const LoadedTexture& row : rows) text += fmt::format("\n{:.2f}MB - {}", Megabytes(row.bytes), row.name);
+    for (const TextureInfo& row : rows) text += fmt::format("\n{:.2f}MB - {}", Megabytes(row.memSize), row.name);
     m_text->SetText(text);
 }

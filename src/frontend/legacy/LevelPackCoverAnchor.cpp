@@ -8,13 +8,13 @@ Vec3 LevelPackCoverAnchor::ConvertPixelCoordsToWorldCoords(Vec3 pixelPos) {
 }
 
 void LevelPackCoverAnchor::OnLevelPackCoverPress(Vec3 pixelPos) {
-    m_lpcInitialPosition = ConvertPixelCoordsToWorldCoords(pixelPos);
-    m_lpcInitialAnchorPos = Object().Position();
+    lpcInitialPosition = ConvertPixelCoordsToWorldCoords(pixelPos);
+    lpcInitialAnchorPos = Object().Position();
 }
 
 void LevelPackCoverAnchor::OnLevelPackCoverHold(Vec3 pixelPos) {
-    const float dragged = ConvertPixelCoordsToWorldCoords(pixelPos).x - m_lpcInitialPosition.x;
-    Vec3 position = m_lpcInitialAnchorPos;
+    const float dragged = ConvertPixelCoordsToWorldCoords(pixelPos).x - lpcInitialPosition.x;
+    Vec3 position = lpcInitialAnchorPos;
     position.x = std::max(std::min(position.x + dragged, 0.f), maxOffset);
     Object().SetPosition(position);
 }

@@ -15,6 +15,6 @@ public:
     float maxOffset = 0;  // the leftmost x, at most 0
 
 private:
-    Vec3 m_lpcInitialPosition{0};
-    Vec3 m_lpcInitialAnchorPos{0};
+    Vec3 lpcInitialPosition{0};
+    Vec3 lpcInitialAnchorPos{0};
 };

@@ -19,7 +19,4 @@ public:
     void UpdateDataDisplay() const { worldRoot->Broadcast(kUpdateLockedStatus); }
 
     Handle<SceneObject> worldRoot;  // the islands' parent
-
-private:
-    void OnStart() override { UpdateDataDisplay(); }
 };

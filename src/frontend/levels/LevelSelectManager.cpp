@@ -57,6 +57,10 @@ void LevelSelectManager::OnTappedOpenShop() {
     if (ShopErrorDialogManager::RequireInternet()) Scenes::LoadOnTop(ShopDialogManager::kSceneName);
 }
 
+void LevelSelectManager::SnapTo(SceneObject* target) const {
+    if (target) m_scrollRect->ScrollTo(*target);
+}
+
 void LevelSelectManager::OnCreate() {
     m_world = GlobalData::Instance()._currentLevelSelectWorldId;
     m_worldLabel->SetText(fmt::format("World {}", m_world));
@@ -75,7 +79,7 @@ void LevelSelectManager::OnUpdate() {
 void LevelSelectManager::LayOut(LinearLayout& strip, bool portrait) {
     strip.spacing = IslandPitch(portrait) - LevelIsland2::kSide;
     strip.padding = portrait ? kPortraitPadding : kLandscapePadding;
-    if (m_testSnap) m_scrollRect->ScrollTo(*m_testSnap);
+    TestSnap();
 }
 
 void LevelSelectManager::BuildIslands() {

@@ -22,6 +22,9 @@ public:
     static void OnBackTapped();
     static void OnOpenUpgradeDialog();
     static void OnTappedOpenShop();
+    /// Scrolls an island to the middle of the view. Does nothing for null.
+    void SnapTo(SceneObject* target) const;
+    void TestSnap() const { SnapTo(m_testSnap); }
 
     Handle<CanvasScaler> m_uiCanvasScalar;
     Handle<Light> m_mainDirectionalLight;

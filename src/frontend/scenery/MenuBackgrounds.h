@@ -12,6 +12,7 @@ public:
     Vec3 m_oscillateTranslate{0};   // either way from the origin
     Vec3 m_rotateEveryFrame{0};     // degrees
     Vec3 m_oscillateScale{1};       // either way from 1
+    float m_90DegreeToRad = 1.5707964f;
 
 private:
     void OnUpdate() override;
@@ -36,6 +37,6 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
-    float m_topLayerObjectStartingX = 0;
-    float m_startingX = 0;
+    float topLayerObjectStartingX = 0;
+    float startingX = 0;
 };

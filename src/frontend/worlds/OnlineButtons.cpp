@@ -22,9 +22,9 @@ void OnlineButtons::OnEnable() {
     PlayFabRoruzeLogin* login = PlayFabRoruzeLogin::instance();
     if (!login) return;
     SubscribeWhileEnabled(login->FacebookLoggedInAction, &OnlineButtons::OnFacebookLoggedIn);
-    SubscribeWhileEnabled(login->FacebookLoggedOutAction, &OnlineButtons::OnAllCloudLoggedOut);
+    SubscribeWhileEnabled(login->FacebookLoggedOutAction, &OnlineButtons::OnFacebookLoggedOut);
     SubscribeWhileEnabled(login->AppleLoggedInAction, &OnlineButtons::OnAppleLoggedIn);
-    SubscribeWhileEnabled(login->AppleLoggedOutAction, &OnlineButtons::OnAllCloudLoggedOut);
+    SubscribeWhileEnabled(login->AppleLoggedOutAction, &OnlineButtons::OnAppleLoggedOut);
 }
 
 void OnlineButtons::OnUpdate() {

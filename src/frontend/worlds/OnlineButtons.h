@@ -20,5 +20,7 @@ private:
     void OnAllCloudLoggedOut() { ShowOnly(m_cloudButton); }
     void OnFacebookLoggedIn() { ShowOnly(m_facebookButton); }
     void OnAppleLoggedIn() { ShowOnly(m_appleButton); }
+    void OnFacebookLoggedOut() { OnAllCloudLoggedOut(); }
+    void OnAppleLoggedOut() { OnAllCloudLoggedOut(); }
     void ShowOnly(const SceneObject* shown) const;
 };

@@ -35,7 +35,7 @@ void SetDoorOpen(const WorldIsland2::Challenge& challenge, bool open) {
 void WorldIsland2::OnEnable() {
     const bool gateIsOpen = HasFinishedTutorials();
     if (!gateIsOpen && m_world > 1) return Object().SetActive(false);
-    m_masteryDisplay->SetActive(gateIsOpen);
+    if (!gateIsOpen) m_masteryDisplay->SetActive(false);
     ShowTallies();
     SetupChallengeIsland();
 }

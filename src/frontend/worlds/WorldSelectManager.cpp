@@ -11,6 +11,7 @@
 #include "progress/economy/ConfirmPrestigeDialogManager.h"
 #include "progress/economy/ShopDialogManager.h"
 #include "progress/economy/UpgradeDialogManager.h"
+#include "progress/legacy/DailyRewardDialogManager.h"
 #include "progress/online/PlayFabRoruzeLogin.h"
 
 namespace {
@@ -72,7 +73,12 @@ void WorldSelectManager::OpenLevelEditor() {
     Scenes::Load(kGameSceneName);
 }
 
+void WorldSelectManager::OnBackTapped() {
+    Scenes::Load(kWorldSelectSceneName);
+}
+
 void WorldSelectManager::OnCloudDataReceived() {
+    DailyRewardDialogManager::CheckForDayPassed();
     for (WorldIsland2* island : m_scrollRect->Object().FindAllInChildren<WorldIsland2>(Search::All)) {
         island->Object().SetActive(false);
         island->Object().SetActive(true);

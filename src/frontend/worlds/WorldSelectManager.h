@@ -16,6 +16,8 @@ public:
     static void OnTapPrestige(int worldId);
     static void OnOpenSettingsDialog();
     static void OpenLevelEditor();
+    /// There is nothing before the hub, so it is loaded anew.
+    static void OnBackTapped();
 
     /// Sets every island up again, the hidden ones too.
     void OnCloudDataReceived();

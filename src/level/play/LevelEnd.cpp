@@ -5,6 +5,7 @@
 #include "level/Zi2GameManager.h"
 #include "level/goals/GoalManager.h"
 #include "progress/PersistentDataManager.h"
+#include "progress/online/PlayFabRoruzeLogin.h"
 
 namespace {
 
@@ -15,6 +16,14 @@ constexpr int kTimeWarpPosition = 20;
 
 constexpr int kAllStars = 3;
 constexpr int kMasteredStars = 4;
+
+/// Counts from 1; -1 outside a challenge.
+int LevelOfChallenge(const Board& board) {
+    const PersistentDataManager& store = PersistentDataManager::instance();
+    if (board.m_isChallengeModeLevel) return store.GetChallengeModeCurrentLevelNumber(board.WorldId()) + 1;
+    return board.m_isMasteryChallengeModeLevel ? store.GetMasteryChallengeModeCurrentLevelNumber(board.WorldId()) + 1
+                                               : -1;
+}
 
 }  // namespace
 
@@ -31,6 +40,7 @@ void LevelEnd::HandleGameLost() {
     End(false);
     m_game.challenge.UpdateHighScore();
     m_game.snapshot.Clear();
+    PlayFabRoruzeLogin::ReportLoss(GlobalData::Instance()._currentLevelSlot, LevelOfChallenge(m_game.board));
 }
 
 void LevelEnd::ShowDialogOfFinishedGame() {
@@ -60,6 +70,8 @@ void LevelEnd::StoreWin() const {
     const int stars = GoalManager::GetNumStarsEarnedFromGoals();
     const bool mastered = stars == kAllStars && m_game.board.Mode().IsAnyMastery();
     store.SetNumStarsEarned(slot, mastered ? kMasteredStars : stars, true, false);
+    PlayFabRoruzeLogin::ReportWin(slot, stars, LevelOfChallenge(m_game.board),
+                                  m_game.board.m_isMasteryChallengeModeLevel);
 }
 
 void LevelEnd::AnnounceUnlocks(int levelSlot) const {

@@ -13,7 +13,7 @@ class AccountSignIn {
 public:
     static bool IsSupported() { return BackendClient::HasAddress(); }
     static void SignIn(SignInAttempt::Completion completion) {
-        SignInAttempt::Begin(SignInProvider::Account, std::move(completion));
+        SignInAttempt::Begin(SignInProvider::Account, "", std::move(completion));
     }
     static void GetCredentialState(const std::string& userId, OnSuccess<CredentialState> succeeded, OnFailure failed);
 };

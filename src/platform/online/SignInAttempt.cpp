@@ -6,14 +6,15 @@
 
 namespace platform {
 
-void SignInAttempt::Begin(SignInProvider provider, Completion completion) {
-    ServiceScreens::instance().askForCode(std::make_shared<SignInAttempt>(provider, std::move(completion)));
+void SignInAttempt::Begin(SignInProvider provider, const std::string& scope, Completion completion) {
+    ServiceScreens::instance().askForCode(std::make_shared<SignInAttempt>(provider, scope, std::move(completion)));
 }
 
 void SignInAttempt::Submit(const std::string& code) {
     if (HasEnded() || std::exchange(m_isCheckingCode, true)) return;
     m_complaint.clear();
-    const ServiceCall call{"sign-in/redeem", {{"provider", ProviderName(m_provider)}, {"code", code}}};
+    const ServiceCall call{"sign-in/redeem",
+                           {{"provider", ProviderName(m_provider)}, {"scope", m_scope}, {"code", code}}};
     call.Send(
         [](const Json& reply) {
             return SignInResult{.userId = TextOf(reply, "userId"), .token = TokenOf(reply, "token")};

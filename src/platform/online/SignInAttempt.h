@@ -21,9 +21,10 @@ class SignInAttempt : public std::enable_shared_from_this<SignInAttempt> {
 public:
     using Completion = std::function<void(const SignInResult&)>;
 
-    static void Begin(SignInProvider provider, Completion completion);
-    SignInAttempt(SignInProvider provider, Completion completion)
-        : m_provider(provider), m_completion(std::move(completion)) {}
+    /// `scope` is what the game asks to read of the player; it may be empty.
+    static void Begin(SignInProvider provider, const std::string& scope, Completion completion);
+    SignInAttempt(SignInProvider provider, std::string scope, Completion completion)
+        : m_provider(provider), m_scope(std::move(scope)), m_completion(std::move(completion)) {}
 
     SignInProvider provider() const { return m_provider; }
     bool HasEnded() const { return !m_completion; }
@@ -39,6 +40,7 @@ private:
     void End(const SignInResult& result);
 
     SignInProvider m_provider;
+    std::string m_scope;
     Completion m_completion;
     bool m_isCheckingCode = false;
     std::string m_complaint;

@@ -25,11 +25,12 @@ std::string SocialSignIn::AccessToken() const {
     return m_isInitialised ? GetSecret(kAccessTokenKey) : "";
 }
 
-void SocialSignIn::LogIn(SignInAttempt::Completion completion) {
-    SignInAttempt::Begin(SignInProvider::Social, [completion = std::move(completion)](const SignInResult& result) {
-        if (!result.token.empty()) SetSecret(kAccessTokenKey, result.token);
-        completion(result);
-    });
+void SocialSignIn::LogIn(const std::string& readPermission, SignInAttempt::Completion completion) {
+    SignInAttempt::Begin(SignInProvider::Social, readPermission,
+                         [completion = std::move(completion)](const SignInResult& result) {
+                             if (!result.token.empty()) SetSecret(kAccessTokenKey, result.token);
+                             completion(result);
+                         });
 }
 
 void SocialSignIn::LogOut() {

@@ -19,8 +19,8 @@ public:
     /// Empty while logged out.
     std::string AccessToken() const;
 
-    /// Asks for the player's public profile, which here is a name.
-    void LogIn(SignInAttempt::Completion completion);
+    /// Whatever the permission, all that this service knows of a player is a name.
+    void LogIn(const std::string& readPermission, SignInAttempt::Completion completion);
     void LogOut();
 
 private:

@@ -98,34 +98,35 @@ void CloudFiles::MarkMerged() {
 
 void CloudFiles::UploadSaveFileToCloud(std::string saveDataJson, UploadEnded ended) {
     if (!CanUpload()) return ended({});
-    m_upload = {*s_entityKey, std::move(saveDataJson), std::move(ended)};
+    m_upload = {*s_entityKey, s_saveFileName, std::move(saveDataJson), std::move(ended)};
     ++GlobalFileLock;
     UploadFile();
 }
 
 void CloudFiles::UploadFile() {
     BackendClient::instance().InitiateFileUpload(
-        m_upload.entity, s_saveFileName, [this](const std::string& url) { PutFile(url); },
+        m_upload.entity, m_upload.ActiveUploadFileName, [this](const std::string& url) { PutFile(url); },
         [this](const BackendError& error) { OnUploadRefused(error); });
 }
 
 void CloudFiles::OnUploadRefused(const BackendError& error) {
     if (error.code != BackendError::kFileOperationPending) return FailUpload(error);
     BackendClient::instance().AbortFileUpload(
-        m_upload.entity, s_saveFileName, [this] { UploadFile(); },
+        m_upload.entity, m_upload.ActiveUploadFileName, [this] { UploadFile(); },
         [this](const BackendError& abortError) { FailUpload(abortError); });
 }
 
 void CloudFiles::PutFile(const std::string& url) {
-    platform::SendHttp({platform::HttpMethod::Put, url, m_upload.text}, [this](const platform::HttpResponse& response) {
-        if (!response.error.empty()) {
-            LogError("{}", response.error);
-            return EndUpload();
-        }
-        BackendClient::instance().FinalizeFileUpload(
-            m_upload.entity, s_saveFileName, [this] { EndUpload(); },
-            [this](const BackendError& error) { FailUpload(error); });
-    });
+    platform::SendHttp({platform::HttpMethod::Put, url, m_upload._entityFileJson},
+                       [this](const platform::HttpResponse& response) {
+                           if (!response.error.empty()) {
+                               LogError("{}", response.error);
+                               return EndUpload();
+                           }
+                           BackendClient::instance().FinalizeFileUpload(
+                               m_upload.entity, m_upload.ActiveUploadFileName, [this] { EndUpload(); },
+                               [this](const BackendError& error) { FailUpload(error); });
+                       });
 }
 
 void CloudFiles::FailUpload(const BackendError& error) {

@@ -39,7 +39,8 @@ public:
 private:
     struct Upload {
         platform::EntityKey entity;  // a login may change the account before it ends
-        std::string text;
+        std::string ActiveUploadFileName;
+        std::string _entityFileJson;
         UploadEnded ended;
     };
 

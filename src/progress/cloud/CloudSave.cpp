@@ -1,9 +1,16 @@
 #include "progress/cloud/CloudSave.h"
 
+#include <algorithm>
+
 #include "progress/PersistentDataManager.h"
 #include "progress/cloud/CloudDocument.h"
 
 namespace {
+
+/// A negative level or score, out of a damaged file, would make the whole document unreadable on every device.
+int Readable(int levelOrScore) {
+    return std::max(levelOrScore, 0);
+}
 
 GameProgressCloudData ProgressRecord() {
     auto& store = PersistentDataManager::instance();
@@ -14,8 +21,9 @@ GameProgressCloudData ProgressRecord() {
             stars.Add(position, store.GetNumStarsEarned(LevelSlot(worldId, position)));
         }
         record.encodedStarsPerWorld.push_back(stars.bits);
-        record.challengeModeHighScorePerWorld.push_back(store.GetChallengeModeHighScore(worldId));
-        record.masteryChallengeModeHighScorePerWorld.push_back(store.GetMasteryChallengeModeHighScore(worldId));
+        record.challengeModeHighScorePerWorld.push_back(Readable(store.GetChallengeModeHighScore(worldId)));
+        record.masteryChallengeModeHighScorePerWorld.push_back(
+            Readable(store.GetMasteryChallengeModeHighScore(worldId)));
     }
     record.dailyRewardsLastDayCollected = static_cast<std::uint8_t>(store.GetDailyRewardsLastDayCollected());
     record.dailyRewardsLastDateCollected = store.GetDailyRewardsLastDateCollected().binary;
@@ -32,7 +40,7 @@ ShopAndUpgradesCloudData UpgradesRecord() {
     ShopAndUpgradesCloudData record;
     for (int worldId = 1; worldId <= WorldCount::numWorlds; ++worldId) {
         for (int kind = 0; kind < kNumTowerTypes; ++kind) {
-            record.upgradeLevels[worldId - 1].push_back(store.GetTowerUpgradeLevel(worldId, TowerType{kind}));
+            record.upgradeLevels[worldId - 1].push_back(Readable(store.GetTowerUpgradeLevel(worldId, TowerType{kind})));
         }
     }
     return record;
@@ -46,7 +54,8 @@ CurrenciesCloudData CurrenciesRecord() {
     }
     for (int worldId = 1; worldId <= WorldCount::numWorlds; ++worldId) {
         for (int perk = 0; perk < ToInt(PrestigePerkType::numPerkTypes); ++perk) {
-            record.perkLevels[worldId - 1].push_back(store.GetPerkUpgradeLevel(worldId, PrestigePerkType{perk}));
+            record.perkLevels[worldId - 1].push_back(
+                Readable(store.GetPerkUpgradeLevel(worldId, PrestigePerkType{perk})));
         }
     }
     return record;

@@ -14,17 +14,9 @@ namespace {
 constexpr int kPickupsInBaseValue = 10;
 constexpr int kBeginnersBonus = 150;
 constexpr int kLastBeginnersPosition = 10;
-constexpr int kBaseValuesPaid = 2;
 
 std::string LastCollectedKey(int worldId) {
     return fmt::format("LastDaily{}", worldId);
-}
-
-int CalculateDailyRewardBaseValue(int worldId) {
-    const int lastSlot = PersistentDataManager::instance().GetLastUnlockedLevelSlotForWorld(worldId);
-    const int position = std::max(PositionOfSlot(lastSlot), 1);
-    return kPickupsInBaseValue * StaticDataManager::GetWorldCurrencyToastAmount(position, false) +
-           (position <= kLastBeginnersPosition ? kBeginnersBonus : 0);
 }
 
 }  // namespace
@@ -33,12 +25,15 @@ bool DailyItem::IsAvailable(int worldId) {
     return platform::GetPreference(LastCollectedKey(worldId), "Never") != platform::LongDateText();
 }
 
-int DailyItem::Amount(int worldId) {
-    return kBaseValuesPaid * CalculateDailyRewardBaseValue(worldId);
+int DailyItem::CalculateDailyRewardBaseValue(int worldId) {
+    const int lastSlot = PersistentDataManager::instance().GetLastUnlockedLevelSlotForWorld(worldId);
+    const int position = std::max(PositionOfSlot(lastSlot), 1);
+    return kPickupsInBaseValue * StaticDataManager::GetWorldCurrencyToastAmount(position, false) +
+           (position <= kLastBeginnersPosition ? kBeginnersBonus : 0);
 }
 
-void DailyItem::Collect(int worldId) {
+void DailyItem::Collect(int worldId, int baseValue) {
     PersistentDataManager::instance().AddToCurrencyOwned(CurrencyHelper::GetUpgradeCurrencyTypeForWorldId(worldId),
-                                                         Amount(worldId), false);
+                                                         kBaseValuesPaid * baseValue, false);
     platform::SetPreference(LastCollectedKey(worldId), platform::LongDateText());
 }

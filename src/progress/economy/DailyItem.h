@@ -3,8 +3,10 @@
 /// The world currency that each world's shop gives away once a calendar day.
 class DailyItem {
 public:
+    static constexpr int kBaseValuesPaid = 2;
+
     static bool IsAvailable(int worldId);
     /// Grows with the player's progress in that world.
-    static int Amount(int worldId);
-    static void Collect(int worldId);
+    static int CalculateDailyRewardBaseValue(int worldId);
+    static void Collect(int worldId, int baseValue);
 };

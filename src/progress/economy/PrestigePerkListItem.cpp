@@ -8,7 +8,8 @@
 #include "progress/dialogs/CurrencyDisplay.h"
 
 std::string_view PrestigePerkListItem::IconPath(PrestigePerkType perkType) {
-    return perkType == PrestigePerkType::CoinBonus ? "Ui/hat_viking" : "Ui/hat_wizard";
+    if (perkType == PrestigePerkType::CoinBonus) return "Ui/hat_viking";
+    return perkType == PrestigePerkType::BonusWorldCurrency ? "Ui/hat_wizard" : "Ui/biNone";
 }
 
 void PrestigePerkListItem::Init(int worldId, PrestigePerkType perkType) {

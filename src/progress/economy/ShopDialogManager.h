@@ -21,4 +21,5 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
 };

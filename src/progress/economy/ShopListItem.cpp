@@ -2,17 +2,21 @@
 
 #include "core/GlobalData.h"
 #include "core/balance/CurrencyHelper.h"
-#include "progress/dialogs/CurrencyDisplay.h"
+#include "core/text/NumberFormat.h"
+#include "engine/widgets/Widgets.h"
 #include "progress/economy/DailyItem.h"
 
 void ShopListItem::OnTapPurchase() {
-    DailyItem::Collect(m_worldId);
+    DailyItem::Collect(m_worldId, m_gemValue);
     ShowIfAvailable();
 }
 
 void ShopListItem::OnEnable() {
     m_worldId = GlobalData::Instance()._currentLevelSelectWorldId;
-    m_gemValue->Setup(CurrencyHelper::GetUpgradeCurrencyTypeForWorldId(m_worldId), true, DailyItem::Amount(m_worldId));
+    m_gemValue = DailyItem::CalculateDailyRewardBaseValue(m_worldId);
+    m_gemValueLabel->SetText(FormatN0(DailyItem::kBaseValuesPaid * m_gemValue));
+    m_worldCurrencyIcon->sprite =
+        FindSprite(CurrencyHelper::IconPathForCurrency(CurrencyHelper::GetUpgradeCurrencyTypeForWorldId(m_worldId)));
     ShowIfAvailable();
 }
 

@@ -28,8 +28,7 @@ void TowerUpgradeListItem::Init(int worldId, TowerType towerType) {
     m_worldId = worldId;
     m_towerType = towerType;
     m_upgradeCurrencyType = CurrencyHelper::GetUpgradeCurrencyTypeForWorldId(worldId);
-    m_icon->sprite =
-        FindSprite(fmt::format("Ui/bi{}", towerType == TowerType::JackOBlaster ? "Jack" : NameOf(towerType)));
+    m_icon->sprite = FindSprite(TowerIconPath(towerType));
     m_name->SetText(TowerData::TowerNames[towerType]);
     UpdateDisplay();
 }

@@ -5,6 +5,7 @@
 #include "engine/widgets/Text.h"
 #include "progress/PersistentDataManager.h"
 #include "progress/dialogs/CurrencyDisplay.h"
+#include "progress/economy/EconomyEvents.h"
 #include "progress/economy/PrestigePerkListItem.h"
 #include "progress/economy/TowerUpgradeListItem.h"
 
@@ -29,15 +30,17 @@ void UpgradeDialogManager::OnEnable() {
     for (const TowerRow& row : kTowerRows) {
         if (worldId >= row.firstWorld) AddTowerUpgradeListItem(worldId, row.towerType);
     }
-    if (hasBeenRestarted) {
-        AddPrestigePerkListItem(worldId, PrestigePerkType::BonusWorldCurrency);
-        AddPrestigePerkListItem(worldId, PrestigePerkType::CoinBonus);
-    }
+    AddPrestigePerkListItem(worldId, PrestigePerkType::BonusWorldCurrency);
+    AddPrestigePerkListItem(worldId, PrestigePerkType::CoinBonus);
 
     m_currencyOwnedDisplay->Setup(CurrencyHelper::GetUpgradeCurrencyTypeForWorldId(worldId), false);
     m_prestigeCurrencyOwnedDisplay->Setup(CurrencyHelper::GetPrestigeUpgradeCurrencyTypeForWorldId(worldId), false);
     m_prestigeCurrencyOwnedDisplay->Object().SetActive(hasBeenRestarted);
     m_worldHeader->SetText(fmt::format("World {} Upgrades", worldId));
+}
+
+void UpgradeDialogManager::OnDisable() {
+    Shared<EconomyEvents>().dialogClosed.Raise();
 }
 
 void UpgradeDialogManager::AddTowerUpgradeListItem(int worldId, TowerType towerType) const {
@@ -47,6 +50,7 @@ void UpgradeDialogManager::AddTowerUpgradeListItem(int worldId, TowerType towerT
 }
 
 void UpgradeDialogManager::AddPrestigePerkListItem(int worldId, PrestigePerkType perkType) const {
+    if (PersistentDataManager::instance().GetPrestigeCount(worldId) == 0) return;
     SceneObject& row = m_perkRow->Instantiate(*m_contentRoot);
     row.SetName(NameOf(perkType));
     row.Get<PrestigePerkListItem>().Init(worldId, perkType);

@@ -24,6 +24,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
 
     void AddTowerUpgradeListItem(int worldId, TowerType towerType) const;
     void AddPrestigePerkListItem(int worldId, PrestigePerkType perkType) const;

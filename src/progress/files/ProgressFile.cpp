@@ -9,25 +9,29 @@
 
 namespace {
 
-constexpr int kFileVersion = 2;
+constexpr int m_fileVersion = 2;
 constexpr int kFirstVersionWithMastery = 2;
 constexpr int kMaxSlots = kNumStoredWorlds * 100;
-constexpr int kMaxStars = 4;
 constexpr int kMaxRunValue = 1'000'000;  // far beyond any real run, and far from overflowing what is made of it
 
-int ReadInRange(BinaryReader& in, std::string_view what, int most) {
+int ReadCount(BinaryReader& in, std::string_view what, int most) {
     const int value = in.ReadInt32();
     if (value < 0 || value > most) in.Fail(fmt::format("{} {}, expected 0 to {}", value, what, most));
     return value;
 }
 
+/// One odd value is no reason to give up the whole file.
+int ReadRunValue(BinaryReader& in) {
+    return std::clamp(in.ReadInt32(), 0, kMaxRunValue);
+}
+
 void ReadSlots(BinaryReader& in, GameProgress& progress) {
-    for (int left = ReadInRange(in, "level slots", kMaxSlots); left > 0; --left) {
+    for (int left = ReadCount(in, "level slots", kMaxSlots); left > 0; --left) {
         const int slotNumber = in.ReadInt32();
         if (progress.FindSlot(slotNumber)) in.Fail(fmt::format("slot {} is listed twice", slotNumber));
         LevelSlotInfo& slot = progress.Slot(slotNumber);
         slot.unlocked = in.ReadBool();
-        slot.numStarsEarned = ReadInRange(in, "stars", kMaxStars);
+        slot.numStarsEarned = in.ReadInt32();
     }
 }
 
@@ -36,10 +40,10 @@ void ReadChallenge(BinaryReader& in, int numRuns, ChallengeProgress& challenge) 
         ChallengeModeData& run = challenge.Run(worldId);
         run.m_challengeModeIsInProgress = in.ReadBool();
         run.m_challengeModeWorldId = in.ReadInt32();
-        run.m_challengeModeCurrentLevelNumber = ReadInRange(in, "levels in a run", kMaxRunValue);
-        run.m_challengeModeStarsEarnedSoFarThisRun = ReadInRange(in, "stars in a run", kMaxRunValue);
+        run.m_challengeModeCurrentLevelNumber = ReadRunValue(in);
+        run.m_challengeModeStarsEarnedSoFarThisRun = ReadRunValue(in);
     }
-    for (int left = ReadInRange(in, "high scores", kMaxSlots); left > 0; --left) {
+    for (int left = ReadCount(in, "high scores", kMaxSlots); left > 0; --left) {
         const int worldId = in.ReadInt32();
         if (std::ranges::count(challenge.highScores, worldId, &ChallengeProgress::HighScore::worldId) > 0) {
             in.Fail(fmt::format("world {} has two high scores", worldId));
@@ -50,7 +54,7 @@ void ReadChallenge(BinaryReader& in, int numRuns, ChallengeProgress& challenge) 
 
 void ReadPiggyBanks(BinaryReader& in, GameProgress& progress) {
     progress.m_piggyBankValues.fill(0);
-    const int count = ReadInRange(in, "piggy banks", kNumStoredWorlds);
+    const int count = ReadCount(in, "piggy banks", kNumStoredWorlds);
     for (int worldId = 1; worldId <= count; ++worldId) {
         const float value = in.ReadSingle();
         progress.PiggyBank(worldId) = std::isnan(value) ? 0 : std::clamp(value, 0.0f, kPiggyBankMax);
@@ -78,7 +82,7 @@ GameProgress ReadProgressFile(std::string_view bytes) {
     GameProgress progress;
     const int version = in.ReadInt32();
     ReadSlots(in, progress);
-    const int numRuns = ReadInRange(in, "challenge runs", kNumStoredWorlds);
+    const int numRuns = ReadCount(in, "challenge runs", kNumStoredWorlds);
     ReadChallenge(in, numRuns, progress.starChallenge);
     progress.m_dailyRewardsLastDayCollected = in.ReadInt32();
     progress.m_dailyRewardsLastDateCollected = {in.ReadInt64()};
@@ -89,7 +93,7 @@ GameProgress ReadProgressFile(std::string_view bytes) {
 
 std::string WriteProgressFile(const GameProgress& progress) {
     BinaryWriter out;
-    out.WriteInt32(kFileVersion);
+    out.WriteInt32(m_fileVersion);
     out.WriteInt32(static_cast<int>(progress.slots.size()));
     for (const LevelSlotInfo& slot : progress.slots) {
         out.WriteInt32(slot.slotNumber);

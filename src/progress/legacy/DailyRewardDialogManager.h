@@ -10,6 +10,8 @@ public:
 
     /// The dialog closes by itself a little later.
     void OnTapCollect();
+    /// Where a new day would open the calendar. The game leaves it shut.
+    static void CheckForDayPassed() {}
 
     const Template* m_cell = nullptr;
     Handle<SceneObject> m_rewardGridRoot;

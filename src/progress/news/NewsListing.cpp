@@ -29,9 +29,9 @@ std::vector<std::string> wwwStr2Array(std::string_view str) {
 }
 
 std::optional<NewsItem> ReadNewsListing(std::string_view text) {
-    const std::vector<std::string> entries = wwwStr2Array(text);
-    if (entries.size() < kEntriesOfAnItem || entries[0] != kMarker) return std::nullopt;
-    return NewsItem{IntegerOrZero(Trimmed(entries[1])), entries[2], entries[3]};
+    const std::vector<std::string> wwwListing = wwwStr2Array(text);
+    if (wwwListing.size() < kEntriesOfAnItem || wwwListing[0] != kMarker) return std::nullopt;
+    return NewsItem{IntegerOrZero(Trimmed(wwwListing[1])), wwwListing[2], wwwListing[3]};
 }
 
 std::string_view Trimmed(std::string_view text) {

@@ -23,8 +23,12 @@ void NewsPanel1::OnUpdate() {
     Object().SetLocalPosition({std::lerp(Object().LocalPosition().x, m_targetPosition * m_slideUnit, share), 0, 0});
 }
 
+bool NewsPanel1::InternetAvailable() {
+    return platform::InternetIsReachable();
+}
+
 void NewsPanel1::CheckForNewNews() {
-    if (!webSprite && platform::InternetIsReachable()) CreateNewsObject();
+    if (!webSprite && InternetAvailable()) CreateNewsObject();
 }
 
 void NewsPanel1::CreateNewsObject() {

@@ -26,6 +26,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    static bool InternetAvailable();
     void CheckForNewNews();
     void CreateNewsObject();
     void ShowOnly(const SceneObject* part) const;

@@ -20,6 +20,13 @@ namespace {
 constexpr const char* kUserIdKey = "Roruze2SignInWithAppleUserId";
 constexpr const char* kIdentityTokenKey = "Roruze2SignInWithAppleIdToken";
 
+/// The player sees only that the button has not changed. No other login is tried.
+void OnLoginToPlayfabWithAppleIdFailure(const BackendError& /*error*/) {}
+
+void OnLinkPlayfabToAppleFailure(const BackendError& error) {
+    LogWarning("LINK TO APPLE FAILED: {}", error.message);
+}
+
 }  // namespace
 
 std::string AccountLogin::StoredToken() {
@@ -38,7 +45,8 @@ void AccountLogin::LoginToPlayfabWithAppleIfCredsAreValid() {
         platform::GetPreference(kUserIdKey),
         [this](CredentialState state) {
             if (state == CredentialState::Authorized) {
-                PlayfabLoginWithAppleId(false);
+                m_showAppleLoginSuccessDialog = false;
+                PlayfabLoginWithAppleId(StoredToken());
             } else if (state != CredentialState::Transferred) {
                 m_login.PlayfabLoginWithFacebookIfIdIsValid();
             }
@@ -51,38 +59,38 @@ void AccountLogin::StartFullSignInWithApple() {
     AccountSignIn::SignIn([this](const platform::SignInResult& result) {
         if (result.token.empty()) return;
         StoreCredentials(result.userId, result.token);
-        PlayfabLoginWithAppleId(true);
+        m_showAppleLoginSuccessDialog = true;
+        PlayfabLoginWithAppleId(result.token);
     });
 }
 
-void AccountLogin::PlayfabLoginWithAppleId(bool startedByPlayer) {
+void AccountLogin::PlayfabLoginWithAppleId(const std::string& identityToken) {
     BackendClient::instance().LoginWithSignIn(
-        SignInProvider::Account, StoredToken(),
-        [this, startedByPlayer](const LoginResult& result) {
-            OnLoginToPlayfabWithAppleIdSuccess(result, startedByPlayer);
-        },
-        [](const BackendError&) {});
+        SignInProvider::Account, identityToken,
+        [this](const LoginResult& result) { OnLoginToPlayfabWithAppleIdSuccess(result); },
+        OnLoginToPlayfabWithAppleIdFailure);
 }
 
-void AccountLogin::OnLoginToPlayfabWithAppleIdSuccess(const LoginResult& result, bool startedByPlayer) {
+void AccountLogin::OnLoginToPlayfabWithAppleIdSuccess(const LoginResult& result) {
     using Cause = PlayFabRoruzeLogin::Cause;
     if (SocialSignIn::instance().IsLoggedIn()) {
         SocialSignIn::instance().LogOut();
         PlayFabRoruzeLogin::TriggerFacebookLoggedOutAction();
     }
     PlayFabRoruzeLogin::TriggerAppleLoggedInAction();
-    m_login.SharedHandlePlayfabLoginSuccess(result, startedByPlayer ? Cause::Player : Cause::StartUp);
-    LinkPlayfabToApple(startedByPlayer);
+    m_login.SharedHandlePlayfabLoginSuccess(result, m_showAppleLoginSuccessDialog ? Cause::Player : Cause::StartUp);
+    LinkPlayfabToApple();
 }
 
-void AccountLogin::LinkPlayfabToApple(bool showSuccessDialog) {
+void AccountLogin::LinkPlayfabToApple() const {
     BackendClient::instance().Link(
-        SignInProvider::Account, StoredToken(),
-        [showSuccessDialog] {
-            LogWarning("LINK TO APPLE SUCCESS");
-            if (showSuccessDialog)
-                ShopErrorDialogManager::ShowErrorDialog("You are now logged in with Apple", "Success!");
-            BackendClient::instance().UnlinkDeviceId();
-        },
-        [](const BackendError& error) { LogWarning("LINK TO APPLE FAILED: {}", error.message); });
+        SignInProvider::Account, StoredToken(), [this] { OnLinkPlayfabToAppleSuccess(); }, OnLinkPlayfabToAppleFailure);
+}
+
+void AccountLogin::OnLinkPlayfabToAppleSuccess() const {
+    LogWarning("LINK TO APPLE SUCCESS");
+    if (m_showAppleLoginSuccessDialog) {
+        ShopErrorDialogManager::ShowErrorDialog("You are now logged in with Apple", "Success!");
+    }
+    BackendClient::instance().UnlinkDeviceId();
 }

@@ -22,9 +22,11 @@ public:
     static void StoreCredentials(const std::string& userId, const std::string& identityToken);
 
 private:
-    void PlayfabLoginWithAppleId(bool startedByPlayer);
-    void OnLoginToPlayfabWithAppleIdSuccess(const platform::LoginResult& result, bool startedByPlayer);
-    static void LinkPlayfabToApple(bool showSuccessDialog);
+    void PlayfabLoginWithAppleId(const std::string& identityToken);
+    void OnLoginToPlayfabWithAppleIdSuccess(const platform::LoginResult& result);
+    void LinkPlayfabToApple() const;
+    void OnLinkPlayfabToAppleSuccess() const;
 
     PlayFabRoruzeLogin& m_login;
+    bool m_showAppleLoginSuccessDialog = false;  // the player has started this login
 };

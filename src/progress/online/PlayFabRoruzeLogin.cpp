@@ -29,10 +29,14 @@ void OnPlayFabError(const BackendError& error) {
     LogError("Playfab Error! - {}", error.message);
 }
 
-void OnLoginToPlayfabFailure(const BackendError& error) {
-    LogWarning("Something went wrong with your first API call.  :(");
+void LogFailure(std::string_view warning, const BackendError& error) {
+    LogWarning("{}", warning);
     LogError("Here's some debug information:");
     LogError("{}", error.Report());
+}
+
+void OnLoginToPlayfabFailure(const BackendError& error) {
+    LogFailure("Something went wrong with your first API call.  :(", error);
 }
 
 void ProcessGameCenterAuthentication(bool isAuthenticated) {
@@ -112,11 +116,12 @@ Task PlayFabRoruzeLogin::WaitForInternet() {
 
 void PlayFabRoruzeLogin::LoginWithDeviceId() {
     BackendClient::instance().LoginWithDeviceId(
-        [this](const LoginResult& result) {
-            Log("Login with device id success!");
-            SharedHandlePlayfabLoginSuccess(result);
-        },
-        OnLoginToPlayfabFailure);
+        [this](const LoginResult& result) { OnLoginToPlayfabWithDeviceIDSuccess(result); }, OnLoginToPlayfabFailure);
+}
+
+void PlayFabRoruzeLogin::OnLoginToPlayfabWithDeviceIDSuccess(const LoginResult& result) {
+    Log("Login with device id success!");
+    SharedHandlePlayfabLoginSuccess(result);
 }
 
 void PlayFabRoruzeLogin::SharedHandlePlayfabLoginSuccess(const LoginResult& result, Cause cause) {
@@ -161,10 +166,27 @@ void PlayFabRoruzeLogin::ProcessGameCenterAuthenticationThenLoginToPlayfab(bool 
     }
     ProcessGameCenterAuthentication(true);
     BackendClient::instance().LoginWithGameService(
-        GameService::UserName(),
-        [this](const LoginResult& result) {
-            Log("Login with GC success: ");
-            SharedHandlePlayfabLoginSuccess(result);
-        },
+        GameService::UserName(), [this](const LoginResult& result) { OnLoginToPlayfabWithGCSuccess(result); },
         OnLoginToPlayfabFailure);
+}
+
+void PlayFabRoruzeLogin::OnLoginToPlayfabWithGCSuccess(const LoginResult& result) {
+    Log("Login with GC success: ");
+    SharedHandlePlayfabLoginSuccess(result);
+}
+
+void PlayFabRoruzeLogin::OnLinkGCSuccess(std::string_view result) {
+    Log("CG Link result: {}", result);
+}
+
+void PlayFabRoruzeLogin::OnLinkGCFailure(const BackendError& error) {
+    LogFailure("GC Link error", error);
+}
+
+void PlayFabRoruzeLogin::OnWritePlayerEventSuccess() {
+    Log("Write Player Event Success!!");
+}
+
+void PlayFabRoruzeLogin::OnWritePlayerEventFailure(const BackendError& error) {
+    LogFailure("Something went wrong with the player event.  :(", error);
 }

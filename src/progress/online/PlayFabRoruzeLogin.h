@@ -42,6 +42,17 @@ public:
     void SharedHandlePlayfabLoginSuccess(const platform::LoginResult& result, Cause cause = Cause::StartUp);
     void QueueUpload();
 
+    // Where play would be reported for statistics. The game gathers none.
+    static void ReportWin(int /*levelSlot*/, int /*numStars*/, int /*challengeLevel*/, bool /*isMasteryChallenge*/) {}
+    static void ReportLoss(int /*levelSlot*/, int /*challengeLevel*/) {}
+    static void ReportDifficultyFromBetaTester(int /*levelId*/, int /*levelSlot*/, int /*difficulty*/) {}
+
+    // How linking the game service, and writing such a report, would end. The back end offers neither.
+    static void OnLinkGCSuccess(std::string_view result);
+    static void OnLinkGCFailure(const platform::BackendError& error);
+    static void OnWritePlayerEventSuccess();
+    static void OnWritePlayerEventFailure(const platform::BackendError& error);
+
     Event<> AppleLoggedInAction;
     Event<> AppleLoggedOutAction;
     Event<> FacebookLoggedInAction;
@@ -56,7 +67,9 @@ private:
     void OnFBInitComplete();
     Task WaitForInternet();
     void CheckForSupportCurrencySoon();
+    void OnLoginToPlayfabWithDeviceIDSuccess(const platform::LoginResult& result);
     void ProcessGameCenterAuthenticationThenLoginToPlayfab(bool isAuthenticated);
+    void OnLoginToPlayfabWithGCSuccess(const platform::LoginResult& result);
 
     SocialLogin m_social{*this};
     AccountLogin m_account{*this};

@@ -9,8 +9,8 @@
 using platform::SocialSignIn;
 
 void SignInButton::Follow(Event<>& loggedIn, Event<>& loggedOut) {
-    SubscribeWhileEnabled(loggedIn, [this] { UpdateLabel(false); });
-    SubscribeWhileEnabled(loggedOut, [this] { UpdateLabel(true); });
+    SubscribeWhileEnabled(loggedIn, &SignInButton::OnLoggedIn);
+    SubscribeWhileEnabled(loggedOut, &SignInButton::OnLoggedOut);
     UpdateLabel(false);  // it has heard nothing while it was hidden
 }
 

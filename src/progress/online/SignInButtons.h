@@ -26,6 +26,8 @@ protected:
 
 private:
     void OnStart() override { UpdateLabel(false); }
+    void OnLoggedIn() { UpdateLabel(false); }
+    void OnLoggedOut() { UpdateLabel(true); }
     virtual bool IsSignedIn() const = 0;
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/online/BackendError.h"
 
 class PlayFabRoruzeLogin;
+namespace platform {
+struct LoginResult;
+struct SignInResult;
+}  // namespace platform
 
 /// The back-end login by way of the social sign-in.
 class SocialLogin {
@@ -21,10 +23,21 @@ public:
     static void TakeOverFromAccountSignIn();
 
 private:
+    // At start-up: with the stored token, and then with a new one.
+    void LoginToPlayfabWithFacebook_1();
+    void OnLoginToPlayfabWithFacebookFailure_1(const platform::BackendError& error);
     void LogInToFacebookSDK_1();
-    void LoginAtStartUp(std::function<void()> otherwise);
+    void HandleFacebookSDKLoginResult_1(const platform::SignInResult& result);
+    void LoginToPlayfabWithFacebook_2();
+    void OnLoginToPlayfabWithFacebookSuccess_shared(const platform::LoginResult& result);
+
+    // From the button.
+    void HandleFacebookSDKLoginResult_2(const platform::SignInResult& result);
     void LinkPlayfabToFacebook();
+    void OnLinkPlayfabToFacebookSuccess();
     void OnLinkPlayfabToFacebookFailure(const platform::BackendError& error);
+    void LoginToPlayfabWithFacebook_3();
+    void OnLoginToPlayfabWithFacebookSuccess_3(const platform::LoginResult& result);
 
     PlayFabRoruzeLogin& m_login;
 };

@@ -9,6 +9,7 @@
 #include "level/goals/GoalManager.h"
 #include "progress/PersistentDataManager.h"
 #include "progress/dialogs/ShopErrorDialogManager.h"
+#include "progress/economy/EconomyEvents.h"
 #include "ui/dialogs/LevelTexts.h"
 #include "ui/dialogs/TowerLevelIcon.h"
 #include "ui/goals/GameGoalCriteriaDisplayItem.h"
@@ -72,9 +73,7 @@ void LevelIntroDialog::GiveUpAndQuit() {
 }
 
 void LevelIntroDialog::OnEnable() {
-    // Every purchase in the dialogs that open over this one ends with a change of a balance.
-    SubscribeWhileEnabled(PersistentDataManager::instance().currencyAmountUpdatedAction,
-                          [this](CurrencyType) { Fill(); });
+    SubscribeWhileEnabled(Shared<EconomyEvents>().dialogClosed, [this] { Fill(); });
     Fill();
     HandleOrientationChange();
 }

@@ -16,6 +16,7 @@
 #include "frontend/legacy/StartGameDialog.h"
 #include "frontend/legacy/WorldIsland.h"
 #include "frontend/scenery/MenuBackgrounds.h"
+#include "progress/online/legacy/Zi2FacebookButton.h"
 #include "ui/legacy/ScreenHelpers.h"
 
 namespace {
@@ -52,6 +53,8 @@ void BuildMainMenu(SceneObject& root) {
     RoundButton(tools, "Editor", "editor", Secondary, Menu::OpenLevelEditor);
     RoundButton(tools, "Settings", "settings", Secondary, Menu::OnOpenSettingsDialog);
     RoundButton(tools, "Help", "question", Secondary, [] { Scenes::Load(kHelpScene); });
+    const auto social = BlankButton(column, "Social", Neutral, {});
+    social.Object().Add<Zi2FacebookButton>().m_buttonText = Label(social, "", TextStyle::Outlined);
     root.Add<Menu>().m_gameCenterButton =
         RoundButton(tools, "Leaderboard", "leaderboard", Special, Menu::OnShowGameCenter);
 }
@@ -143,7 +146,9 @@ void BuildLevelPacks(SceneObject& root) {
     AddFlatView(root, 1, 1);
     auto& packs = root.AddChild("Packs").Add<LevelPackCoverAnchor>();
     packs.maxOffset = (1 - WorldCount::numWorlds) * kPackSpacing;
-    root.Add<Menu>().worldRoot = packs.Object();
+    auto& menu = root.Add<Menu>();
+    menu.worldRoot = packs.Object();
+    AtStart(root, [&menu] { menu.UpdateDataDisplay(); });
 
     SliderThumb& thumb = AddPackSlider(root, packs.Object());
     for (int worldId = 1; worldId <= WorldCount::numWorlds; ++worldId) AddPack(packs, thumb, worldId);
