@@ -1,15 +1,14 @@
 #include "board/LevelCounters.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
+#include "core/data/Numbers.h"
 #include "core/services/ActionManager.h"
 
 namespace {
 
 int ClampedSum(int total, int amount) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{total} + amount, 0, std::numeric_limits<int>::max()));
+    return std::max(SaturatedSum(total, amount), 0);
 }
 
 }  // namespace
@@ -30,7 +29,7 @@ void LevelCounters::AddToCookies(int /*numCookiesToAdd*/) {
 }
 
 void LevelCounters::DamageBed(int bedPoints) {
-    m_cookieJarHP = std::max(m_cookieJarHP - bedPoints, 0);
+    m_cookieJarHP = ClampedSum(m_cookieJarHP, -bedPoints);
     if (m_cookieJarHP == 0) ActionManager::TriggerGameLost();
     ActionManager::TriggerCookieJarHealthChanged(m_cookieJarHP);
 }

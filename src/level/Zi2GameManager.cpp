@@ -4,6 +4,7 @@
 #include "core/GlobalData.h"
 #include "core/balance/StaticDataManager.h"
 #include "core/balance/TwistManager.h"
+#include "core/data/Numbers.h"
 #include "core/services/ActionManager.h"
 #include "core/services/Time2.h"
 #include "engine/Engine.h"
@@ -136,8 +137,8 @@ int Zi2GameManager::StartingCoins() const {
     const int perkLevel =
         PersistentDataManager::instance().GetPerkUpgradeLevel(board.WorldId(), PrestigePerkType::CoinBonus);
     if (perkLevel < 1 || board.Mode().IsAnyMastery()) return def().startingCoins;
-    return def().startingCoins +
-           static_cast<int>(StaticDataManager::GetPerkBonusAmount(PrestigePerkType::CoinBonus, perkLevel));
+    const double bonus = StaticDataManager::GetPerkBonusAmount(PrestigePerkType::CoinBonus, perkLevel);
+    return SaturatedSum(def().startingCoins, TruncateToInt(bonus));
 }
 
 int Zi2GameManager::StartingSparks() const {

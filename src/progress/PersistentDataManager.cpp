@@ -351,8 +351,8 @@ void PersistentDataManager::ActivatePrestige(int worldId) {
     const std::int64_t orbs =
         GetPrestigeOrbsForWorldCurrency(worldId) +
         StaticDataManager::GetPrestigeCurrencyToTowerUpgradesExchangeAmount(GetTotalTowerUpgrades(worldId));
-    AddToCurrencyOwned(CurrencyHelper::GetPrestigeUpgradeCurrencyTypeForWorldId(worldId), static_cast<int>(orbs),
-                       false);
+    AddToCurrencyOwned(CurrencyHelper::GetPrestigeUpgradeCurrencyTypeForWorldId(worldId),
+                       TruncateToInt(static_cast<double>(orbs)), false);
 
     PrestigeResetLevelSlots(worldId);
     SetChallengeModeNotInProgress(worldId);

@@ -4,6 +4,7 @@
 #include "board/BoardMessages.h"
 #include "core/balance/CurrencyHelper.h"
 #include "core/balance/StaticDataManager.h"
+#include "core/data/Numbers.h"
 #include "core/sound/SoundManager.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
@@ -42,7 +43,7 @@ int PerkBonusOn(int amount, int worldId) {
         PersistentDataManager::instance().GetPerkUpgradeLevel(worldId, PrestigePerkType::BonusWorldCurrency);
     if (level <= 0) return 0;
     const double percent = StaticDataManager::GetPerkBonusAmount(PrestigePerkType::BonusWorldCurrency, level);
-    return std::max(1, static_cast<int>(percent / 100 * amount));
+    return std::max(1, TruncateToInt(percent / 100 * amount));
 }
 
 }  // namespace
@@ -122,8 +123,8 @@ void Toast::PayWorldCurrency() const {
     const int bonus = PerkBonusOn(worth, world);
     const int amount = board.thisIsTheEditorLevel ? 0 : worth;
 
-    store.AddToCurrencyOwned(LevelCurrency(), static_cast<int>(std::size(kCurrencyFloaterOffsets)) * (amount + bonus),
-                             true);
+    const int total = SaturatedProduct(std::ssize(kCurrencyFloaterOffsets), SaturatedSum(amount, bonus));
+    store.AddToCurrencyOwned(LevelCurrency(), total, true);
     const std::string text = bonus > 0 ? fmt::format("+{} +{}", amount, bonus) : fmt::format("+{}", amount);
     for (Vec3 offset : kCurrencyFloaterOffsets)
         board.view.CreateFloater(FloaterType::WorldCurrency, text, m_worldPos + offset);

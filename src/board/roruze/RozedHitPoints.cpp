@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/data/Numbers.h"
 #include "core/levels/Zi2LevelDef.h"
 
 namespace {
@@ -18,7 +19,7 @@ struct EndlessStep {
 constexpr std::array<EndlessStep, 5> kEndlessSteps{{{40, 1}, {80, 1.5f}, {120, 2}, {160, 3}, {200, 4}}};
 
 int Scaled(int hitPoints, float factor) {
-    return static_cast<int>(static_cast<float>(hitPoints) * factor);
+    return TruncateToInt(static_cast<float>(hitPoints) * factor);
 }
 
 int EndlessExtra(int wave) {
@@ -26,7 +27,8 @@ int EndlessExtra(int wave) {
     for (const EndlessStep& step : kEndlessSteps) {
         if (wave < step.firstWave) break;
         const int tens = (wave - step.firstWave) / 10 + 1;
-        extra += static_cast<int>(static_cast<float>(tens) * step.factor * static_cast<float>(wave) * 5);
+        extra =
+            SaturatedSum(extra, TruncateToInt(static_cast<float>(tens) * step.factor * static_cast<float>(wave) * 5));
     }
     return extra;
 }
@@ -34,8 +36,9 @@ int EndlessExtra(int wave) {
 }  // namespace
 
 float RozedHitPoints(const Zi2LevelDef& def, int wave, Difficulty difficulty, float hpMultiplier) {
-    int hitPoints = Scaled(kHitPointsPerWave * (def.rozedDiffStartLevel + wave - 1), def.rozedHealthMult);
-    if (def.levelType == Zi2LevelType::eEndless) hitPoints += EndlessExtra(wave);
+    const int level = SaturatedSum(def.rozedDiffStartLevel, wave - 1);
+    int hitPoints = Scaled(SaturatedProduct(kHitPointsPerWave, level), def.rozedHealthMult);
+    if (def.levelType == Zi2LevelType::eEndless) hitPoints = SaturatedSum(hitPoints, EndlessExtra(wave));
     if (difficulty == Difficulty::easy) hitPoints = Scaled(hitPoints, kEasyFactor);
     if (difficulty == Difficulty::hard) hitPoints = Scaled(hitPoints, kHardFactor);
     return static_cast<float>(Scaled(hitPoints, hpMultiplier));

@@ -128,8 +128,8 @@ Zi2TowerData TowerBrain::Save() const {
 }
 
 void TowerBrain::Restore(const Zi2TowerData& data) {
-    if (auto* battery = Find<Battery>()) battery->SetPower(data.batteryPower);
-    if (auto* bank = Find<PiggyBank>()) bank->currentCoins = data.currentCoins;
+    if (auto* battery = Find<Battery>()) battery->SetPower(std::clamp(data.batteryPower, 0.0f, battery->maxPower));
+    if (auto* bank = Find<PiggyBank>()) bank->currentCoins = std::clamp(data.currentCoins, 0, bank->maxCoins);
     if (IsPowerTower()) {
         // The power period is not saved, so nothing would ever end an active tower's turn.
         currentChargePercentage = data.currentChargePercentage;

@@ -10,3 +10,13 @@ inline int TruncateToInt(double value) {
     constexpr double kHighest = std::numeric_limits<int>::max();
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, kLowest, kHighest));
 }
+
+// For values that come from a file, which may lie anywhere in int. Both stop at its ends.
+
+inline int SaturatedSum(int a, int b) {
+    return TruncateToInt(static_cast<double>(a) + b);
+}
+
+inline int SaturatedProduct(int a, int b) {
+    return TruncateToInt(static_cast<double>(a) * b);
+}

@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "core/GlobalData.h"
+#include "core/data/Numbers.h"
 #include "progress/PersistentDataManager.h"
 
 void DebugInfoPanel::OnEnable() {
@@ -16,7 +17,7 @@ void DebugInfoPanel::OnEnable() {
                                         : store.GetRecommendedUpgradeLevel(worldId);
     levelNum->SetText(fmt::format("Recommended Lev {}", recommended));
     upgradeLevelText->SetText(
-        fmt::format("Upgrade Level {}", store.GetTowerUpgradeLevel(worldId, TowerType::Blaster) + 1));
+        fmt::format("Upgrade Level {}", SaturatedSum(store.GetTowerUpgradeLevel(worldId, TowerType::Blaster), 1)));
     damageScalarText->SetText(
         fmt::format("Damage {:.2f}", store.GetDamageScalar(*board->def, board->Mode(), TowerType::Blaster)));
 }

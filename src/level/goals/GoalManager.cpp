@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/Numbers.h"
 #include "core/services/ActionManager.h"
 #include "core/services/Time2.h"
 #include "level/Zi2GameManager.h"
@@ -217,10 +218,10 @@ void GoalManager::HandleDoodadDestroyed(DoodadType doodadType) {
         const bool matches = criterion.m_doodadType == doodadType;
         if (criterion.m_criteriaType == Kind::destroyDoodads &&
             (matches || criterion.m_doodadType == DoodadType::eNone)) {
-            return Counted(criterion, value, value + 1);
+            return Counted(criterion, value, SaturatedSum(value, 1));
         }
         if (criterion.m_criteriaType == Kind::dontDestroyDoodad && matches) {
-            return Change{value - 1, Effect::criteriaDecremented};
+            return Change{SaturatedSum(value, -1), Effect::criteriaDecremented};
         }
         return std::nullopt;
     });
@@ -229,7 +230,7 @@ void GoalManager::HandleDoodadDestroyed(DoodadType doodadType) {
 void GoalManager::HandleTowerUpgraded(TowerType towerType) {
     ApplyToCurrentGoals([&](const GameGoalCriteriaV2& criterion, int value) -> std::optional<Change> {
         if (criterion.m_criteriaType != Kind::upgradeTower || criterion.m_towerType != towerType) return std::nullopt;
-        return Counted(criterion, value, value + 1);
+        return Counted(criterion, value, SaturatedSum(value, 1));
     });
 }
 
@@ -270,7 +271,7 @@ GoalManager::Change GoalManager::Counted(const GameGoalCriteriaV2& criterion, in
     if (newValue == oldValue) return {newValue};
     if (newValue < oldValue) return {newValue, Effect::criteriaDecremented};
     if (newValue == criterion.m_targetValue) return {newValue, Effect::criteriaCompleted};
-    if (newValue + 1 == criterion.m_targetValue) return {newValue, Effect::criteriaPenultimateIncremented};
+    if (SaturatedSum(newValue, 1) == criterion.m_targetValue) return {newValue, Effect::criteriaPenultimateIncremented};
     return {newValue, Effect::criteriaIncremented};
 }
 

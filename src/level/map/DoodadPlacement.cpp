@@ -4,6 +4,7 @@
 
 #include "board/doodads/SpawnSpot.h"
 #include "board/doodads/Zi2CookieJar.h"
+#include "core/data/Numbers.h"
 #include "level/Zi2GameManager.h"
 #include "level/map/PhaseRecords.h"
 #include "level/map/TileContents.h"
@@ -31,7 +32,7 @@ void Turn(Zi2Obstacle& obstacle, float degrees) {
 
 /// What the level stores of a doodad.
 DoodadInfo Describe(const Zi2Obstacle& obstacle) {
-    DoodadInfo info{obstacle.doodadType, std::nullopt, static_cast<int>(obstacle.maxHP), obstacle.obstacleRotation};
+    DoodadInfo info{obstacle.doodadType, std::nullopt, TruncateToInt(obstacle.maxHP), obstacle.obstacleRotation};
     if (const auto* spot = obstacle.Find<SpawnSpot>()) {
         info.m_waveTypes = spot->waveTypes;
         info.m_maxHP = spot->hp;

@@ -67,7 +67,8 @@ void LevelEnd::StoreWin() const {
     AnnounceUnlocks(slot);
     store.UnlockLevelSlot(slot + 1, true);
 
-    const int stars = GoalManager::GetNumStarsEarnedFromGoals();
+    // A level may offer more stars than the progress file can hold.
+    const int stars = std::min(GoalManager::GetNumStarsEarnedFromGoals(), kAllStars);
     const bool mastered = stars == kAllStars && m_game.board.Mode().IsAnyMastery();
     store.SetNumStarsEarned(slot, mastered ? kMasteredStars : stars, true, false);
     PlayFabRoruzeLogin::ReportWin(slot, stars, LevelOfChallenge(m_game.board),

@@ -7,6 +7,7 @@
 #include "board/roruze/Zi2Rozed.h"
 #include "board/tiles/Zi2GameTile.h"
 #include "core/balance/WaveDefs.h"
+#include "core/data/Numbers.h"
 #include "core/services/ActionManager.h"
 #include "core/services/Time2.h"
 #include "core/sound/SoundManager.h"
@@ -45,7 +46,7 @@ void WaveLoop::UpdateWaveText() {
     m_levelHasSpawns = m_levelHasSpawns || !board.spawnSpots.empty();
 
     const int number =
-        def.levelType == Zi2LevelType::eNormal ? def.numWaves - board.currentWave + 1 : board.currentWave;
+        def.levelType == Zi2LevelType::eNormal ? SaturatedSum(def.numWaves, 1 - board.currentWave) : board.currentWave;
     const std::string text = def.m_disableDefaultDoor && !m_levelHasSpawns ? "None" : std::to_string(number);
     const InBothLayouts& labels = m_game.gcm.waveNumberTexts;
     for (SceneObject* label : {labels.landscape, labels.portrait}) {

@@ -3,6 +3,7 @@
 #include "core/balance/CurrencyHelper.h"
 #include "core/balance/StaticDataManager.h"
 #include "core/balance/TowerData.h"
+#include "core/data/Numbers.h"
 #include "engine/widgets/Widgets.h"
 #include "progress/PersistentDataManager.h"
 
@@ -40,7 +41,7 @@ int TowerUpgradeListItem::Price() const {
 bool TowerUpgradeListItem::StoreNextLevel() {
     auto& store = PersistentDataManager::instance();
     const int level = Level();
-    store.SetTowerUpgradeLevel(m_worldId, m_towerType, level + 1, false);
+    store.SetTowerUpgradeLevel(m_worldId, m_towerType, SaturatedSum(level, 1), false);
     if (store.SaveTowerUpgrades(true)) return true;
     store.SetTowerUpgradeLevel(m_worldId, m_towerType, level, false);
     return false;

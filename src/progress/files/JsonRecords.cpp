@@ -1,5 +1,6 @@
 #include "progress/files/JsonRecords.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -212,14 +213,22 @@ Record Parse(std::string_view text) {
     }
 }
 
+/// The cloud's copy cannot hold a level below 0, and one such entry is no reason to refuse all the others.
+void RaiseNegativeLevels(auto& entries) {
+    for (auto& entry : entries) entry.upgradeLevel = std::max(entry.upgradeLevel, 0);
+}
+
 }  // namespace
 
 TowerUpgradeData ReadTowerUpgrades(std::string_view text) {
-    return Parse<TowerUpgradeData>(text);
+    auto upgrades = Parse<TowerUpgradeData>(text);
+    RaiseNegativeLevels(upgrades.m_upgradeDataEntries);
+    return upgrades;
 }
 
 CurrencyData ReadCurrencies(std::string_view text) {
     auto currencies = Parse<CurrencyData>(text);
+    RaiseNegativeLevels(currencies.perkInfos);
     std::set<CurrencyType> seen;
     for (const CurrencyInfo& balance : currencies.currencyInfos) {
         if (!seen.insert(balance.currencyType).second) {

@@ -48,7 +48,7 @@ void ReadChallenge(BinaryReader& in, int numRuns, ChallengeProgress& challenge) 
         if (std::ranges::count(challenge.highScores, worldId, &ChallengeProgress::HighScore::worldId) > 0) {
             in.Fail(fmt::format("world {} has two high scores", worldId));
         }
-        challenge.SetHighScore(worldId, in.ReadInt32());
+        challenge.SetHighScore(worldId, std::max(in.ReadInt32(), 0));  // the cloud's copy cannot hold less
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/GlobalData.h"
 #include "core/balance/CurrencyHelper.h"
 #include "core/balance/StaticDataManager.h"
+#include "core/data/Numbers.h"
 #include "level/Zi2GameManager.h"
 #include "progress/PersistentDataManager.h"
 #include "progress/dialogs/CurrencyDisplay.h"
@@ -33,7 +34,7 @@ int LootPerTray(int stars) {
     const int level = PersistentDataManager::instance().GetRecommendedUpgradeLevel(board.WorldId(), board.Mode());
     const int base = StaticDataManager::GetWorldCurrencyToastAmount(level, false) +
                      (level <= kLastEarlyLevel ? kEarlyLevelBonus : 0);
-    return base * kLootFactorByStars[std::clamp(stars, 0, kAllStars)];
+    return SaturatedProduct(base, kLootFactorByStars[std::clamp(stars, 0, kAllStars)]);
 }
 
 }  // namespace
@@ -81,8 +82,8 @@ void NewWinDialog::PayLoot() const {
     for (SceneObject* tray : m_lootTrayRT) {
         m_currencyDisplayPrefab->Instantiate(*tray).FindInChildren<CurrencyDisplay>()->Setup(currency, true, amount);
     }
-    PersistentDataManager::instance().AddToCurrencyOwned(currency, amount * static_cast<int>(m_lootTrayRT.size()),
-                                                         true);
+    PersistentDataManager::instance().AddToCurrencyOwned(
+        currency, SaturatedProduct(amount, static_cast<int>(m_lootTrayRT.size())), true);
 }
 
 void NewWinDialog::ShowRun() {

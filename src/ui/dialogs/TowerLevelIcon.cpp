@@ -2,14 +2,15 @@
 
 #include "board/Board.h"
 #include "core/balance/TowerData.h"
+#include "core/data/Numbers.h"
 #include "engine/widgets/Image.h"
 #include "progress/PersistentDataManager.h"
 
 void TowerLevelIcon::Setup(TowerType towerType) const {
     const PersistentDataManager& store = PersistentDataManager::instance();
     const Board& board = Board::Instance();
-    const int level = store.GetTowerUpgradeLevel(board.WorldId(), towerType) + 1;
-    const int lead = level - store.GetRecommendedUpgradeLevel(board.WorldId(), board.Mode());
+    const int level = SaturatedSum(store.GetTowerUpgradeLevel(board.WorldId(), towerType), 1);
+    const int lead = SaturatedSum(level, -store.GetRecommendedUpgradeLevel(board.WorldId(), board.Mode()));
 
     SetPicture(*m_towerIcon, TowerIconPath(towerType));
     SetText(m_towerLevel, std::to_string(level));

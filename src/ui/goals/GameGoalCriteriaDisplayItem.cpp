@@ -1,6 +1,7 @@
 #include "ui/goals/GameGoalCriteriaDisplayItem.h"
 
 #include "board/Board.h"
+#include "core/data/Numbers.h"
 #include "core/services/ActionManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/text/Duration.h"
@@ -124,7 +125,7 @@ void GameGoalCriteriaDisplayItem::ShowNumber(int value, bool isforIntroDialog) {
     const int target = m_criteria->m_targetValue;
     switch (m_criteria->m_criteriaType) {
         case Kind::destroyDoodads:
-            if (value >= 0) text.SetText(std::to_string(std::max(target - value, 0)));
+            if (value >= 0) text.SetText(std::to_string(target > value ? target - value : 0));
             break;
         case Kind::buildTower:
         case Kind::upgradeTower:
@@ -145,7 +146,7 @@ void GameGoalCriteriaDisplayItem::ShowTimeLeft() {
     m_timerFill->SetFillAmount(goals.GetCriteriaTimePercentRemaining(m_queueIndex, m_goalIndex, m_criteriaIndex));
 
     const float left = goals.GetCriteriaTimeRemaining(m_queueIndex, m_goalIndex, m_criteriaIndex);
-    const int seconds = left > 0 ? static_cast<int>(left) : -1;
+    const int seconds = left > 0 ? TruncateToInt(left) : -1;
     if (std::exchange(m_shownSeconds, seconds) == seconds) return;
     m_goalNumRemainingText->SetText(seconds >= 0 ? Duration(seconds, false).DurationString() : "Time Over");
 }
