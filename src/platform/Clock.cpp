@@ -23,6 +23,11 @@ std::locale DeviceLocale() {
     }
 }
 
+/// Loading a locale reads files, and level select asks for the date in every frame.
+struct Calendar {
+    std::locale locale = DeviceLocale();
+};
+
 }  // namespace
 
 TimePoint Now() {
@@ -34,7 +39,7 @@ std::string LongDateText() {
     std::tm date{};
     localtime_r(&now, &date);
     std::ostringstream text;
-    text.imbue(DeviceLocale());
+    text.imbue(RunState<Calendar>().locale);
     text << std::put_time(&date, "%A, %B ") << date.tm_mday << std::put_time(&date, ", %Y");
     return text.str();
 }

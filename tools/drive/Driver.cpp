@@ -145,10 +145,14 @@ void Driver::Foreground() {
     Step();
 }
 
-void Driver::Shot(const std::filesystem::path& file) {
+void Driver::Draw() {
     if (!m_display) m_display = std::make_unique<Display>();
     m_display->window.Resize(platform::ScreenSize());
     m_display->renderer.DrawFrame();
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    Draw();
     m_display->window.SavePng(file);
 }
 

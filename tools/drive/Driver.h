@@ -42,7 +42,9 @@ public:
     void Background();
     void Foreground();
 
-    /// Draws the current frame into a PNG file. Nothing before the first shot needs OpenGL.
+    /// Draws the current frame off screen. Nothing before the first drawing needs OpenGL.
+    void Draw();
+    /// Draws it into a PNG file.
     void Shot(const std::filesystem::path& file);
 
 private:
