@@ -47,7 +47,7 @@ TEST(Art, EveryIconThatTheInterfaceAsksForIsAPicture) {
 TEST(Art, WhatFillsABoardStaysWithinItsTriangleBudget) {
     for (const Zi2Tileset tileset : AllOf<Zi2Tileset>()) {
         for (const RozedType type : AllOf<RozedType>()) {
-            const int budget = toys::RozedLookOf(type).rank == toys::Rank::Minion ? 400 : 480;
+            const int budget = toys::RozedLookOf(type).rank == toys::Rank::Minion ? 360 : 430;
             const Shape rozed = toys::RozedBody(tileset, type) + toys::RozedFoot().Mirrored();
             EXPECT_LE(rozed.mesh().TriangleCount(), budget) << NameOf(tileset) << NameOf(type);
         }

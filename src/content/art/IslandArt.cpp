@@ -210,8 +210,8 @@ IslandDoorParts BuildIslandDoor(SceneObject& root, IslandDoor kind) {
 SpritePtr PreviewTileSprite(Zi2Tileset tileset) {
     // Every other tile is darkened, which only a strong colour survives.
     const bool isGroundPale = ArtOf(tileset).ground.r > 0.8f;
-    const Color color = isGroundPale ? Rgb(0x9cf04e) : Rgb(0xffe05c);
-    const Color edge = isGroundPale ? Rgb(0x4fa535) : Rgb(0xe08c28);
+    const Color color = isGroundPale ? Rgb(0x7fd8ff) : Rgb(0xffe05c);
+    const Color edge = isGroundPale ? Rgb(0x3a8fd8) : Rgb(0xe08c28);
     return Sprite::FromFormula(std::string(NameOf(tileset)) + " preview tile", 32, [=](Vec2 point) {
         const float outside = glm::length(glm::max(glm::abs(point) - 0.7f, 0.f)) - 0.3f;
         return Lerp(color, edge, std::max(InverseLerp(-0.16f, -0.06f, outside), InverseLerp(-0.6f, -0.75f, point.y)))

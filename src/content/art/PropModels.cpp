@@ -16,6 +16,13 @@ Shape TargetRing() {
     return (ring + pointer.Around(4)).Glowing();
 }
 
+/// Only what is in it has an outline, so that it stands out from the box.
+void AddPresent(SceneObject& root, DoodadType type) {
+    SceneObject& box = WithoutOutline(AddToy(root, NameOf(type), [=] { return PresentOf(type)->box.Standing(); }));
+    AddToy(box, NameOf(type) + "Contents", [=] { return PresentOf(type)->contents.Standing(); });
+    AddShadow(box, 42);
+}
+
 }  // namespace
 
 JarParts BuildCookieJarModel(SceneObject& root) {
@@ -43,6 +50,7 @@ DoorParts BuildDoorModel(SceneObject& root, DoodadType type) {
 }
 
 void BuildPropModel(SceneObject& root, DoodadType type) {
+    if (NameOf(type).starts_with("ePresent_")) return AddPresent(root, type);
     SceneObject& prop = AddToy(root, NameOf(type), [=] { return PropShape(type).Standing(); });
     if (type == DoodadType::ePlate_S_Flat || type == DoodadType::ePlate_L_Flat) WithoutOutline(prop);
     AddShadow(prop, type == DoodadType::ePlate_L_Flat ? 86 : 42);

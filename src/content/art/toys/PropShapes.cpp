@@ -62,7 +62,7 @@ Shape StandingSweater() {
 }
 
 /// An open gift box with its contents sticking out.
-Shape Present(Color paper, Color ribbon, const Shape& contents) {
+Present Wrapped(Color paper, Color ribbon, const Shape& contents) {
     const Shape walls = Banded({{42, 0},
                                 {42, 34, paper},
                                 {47, 34, paper},
@@ -77,12 +77,12 @@ Shape Present(Color paper, Color ribbon, const Shape& contents) {
     const Shape loop = Puffed({{-12, 0}, {9, 12}, {14, 0}, {9, -11}}, 11, 1).At(13, 0, 0);
     const Shape bow = (loop.Mirrored() + Forward(Spike(6.5f, 8))).Turned(35, 0, 0).At(0, 33, -38);
     const Shape box = walls.Glowing(0.2f) + (strap.Around(4) + bow).Painted(ribbon).Glowing(0.2f).Shiny(0.4f);
-    return box.Turned(0, kPresentTurn, 0) + contents.At(0, kPresentTop - 3, 4);
+    return {box.Turned(0, kPresentTurn, 0), contents.Scaled(1.12f).At(0, kPresentTop - 3, 4)};
 }
 
-Shape TowerPresent(TowerType type, Color paper, Color ribbon) {
+Present TowerPresent(TowerType type, Color paper, Color ribbon) {
     const bool showsItsSide = type == TowerType::Blaster || type == TowerType::Glue || type == TowerType::Flashlight;
-    return Present(paper, ribbon,
+    return Wrapped(paper, ribbon,
                    TowerFigure(type, 1).At(0, -20, 0).Scaled(0.66f).Turned(0, showsItsSide ? 62.f : 0.f, 0));
 }
 
@@ -146,13 +146,12 @@ Shape JarFittings() {
     const Shape knob = Sphere(8, 7, 4).Painted(kGold).At(0, 109, 0);
     // The far side of the glass is opaque, which gives the jar one outline and the cookies a calm ground.
     const Shape farSide = JarBody().InsideOut().Gradient(Rgb(0x7cc8ee), kGlass).Glowing(0.8f);
-    return (foot + AsJar(lid + knob)).Shiny() + AsJar(farSide);
+    const Shape glint = Face({{-35, 30, -30}, {-33, 58, -29}, {-29, 60, -33}, {-31, 28, -34}}).Glowing();
+    return (foot + AsJar(lid + knob)).Shiny() + AsJar(farSide + glint);
 }
 
 Shape JarGlass() {
-    const Shape glint =
-        Face({{-33, 28, -33}, {-31, 60, -31}, {-25, 62, -36}, {-27, 26, -38}}).Painted(kSnow.WithAlpha(0.8f)).Glowing();
-    return AsJar(JarBody().Painted(kGlass.WithAlpha(0.1f)).Glowing(0.6f).Shiny() + glint);
+    return AsJar(JarBody().Painted(kGlass.WithAlpha(0.1f)).Glowing(0.6f).Shiny());
 }
 
 Shape JarCookie() {
@@ -203,26 +202,34 @@ Shape DoorLeaf(DoodadType type) {
     return AsDoor(leaf.At(0, 0, -4));
 }
 
-Shape PropShape(DoodadType type) {
+std::optional<Present> PresentOf(DoodadType type) {
     using enum DoodadType;
     switch (type) {
         case ePresent_Blaster: return TowerPresent(TowerType::Blaster, kLemon, kCherry);
         case ePresent_Glue: return TowerPresent(TowerType::Glue, kViolet, kLime);
         case ePresent_Boomerang: return TowerPresent(TowerType::Boomerang, kBlue, kLemon);
-        case ePresent_Crossbow: return TowerPresent(TowerType::Crossbow, kTeal, kCream);
+        case ePresent_Crossbow: return TowerPresent(TowerType::Crossbow, kPink, kTeal);
         case ePresent_Flashlight: return TowerPresent(TowerType::Flashlight, kNavy, kLemon);
         case ePresent_JackOBlaster: return TowerPresent(TowerType::JackOBlaster, Darker(kViolet), kOrange);
         case ePresent_PotOGold: return TowerPresent(TowerType::PotOGold, kLeaf, kGold);
         case ePresent_Shuriken: return TowerPresent(TowerType::Shuriken, kCherry, kSnow);
         case ePresent_UFO: return TowerPresent(TowerType::UFO, kRose, kLime);
         case ePresent_Whirlwind: return TowerPresent(TowerType::Whirlwind, kOrange, kSnow);
-        case ePresent_Coins: return Present(kCherry, kGold, Fanned(Coin(16)));
-        case ePresent_Cookies: return Present(kBlue, kPink, Fanned(Cookie(17)));
+        case ePresent_Coins: return Wrapped(kCherry, kGold, Fanned(Coin(16)));
+        case ePresent_Cookies: return Wrapped(kBlue, kPink, Fanned(Cookie(17)));
         case ePresent_Sparks:
-            return Present(
+            return Wrapped(
                 kNavy, kSpark,
                 Extrusion(BoltOutline(62), 10, 2).Painted(kSpark).Glowing(0.6f).Turned(35, 0, 0).At(0, 26, 0));
-        case ePresent_Sweater: return Present(kCream, kLeaf, Sweater().Scaled(0.75f).Turned(38, 0, 0).At(0, 22, 0));
+        case ePresent_Sweater: return Wrapped(kCream, kLeaf, Sweater().Scaled(0.75f).Turned(38, 0, 0).At(0, 22, 0));
+        default: return std::nullopt;
+    }
+}
+
+Shape PropShape(DoodadType type) {
+    if (const std::optional<Present> present = PresentOf(type)) return present->box + present->contents;
+    using enum DoodadType;
+    switch (type) {
         case eSpawnSpot_Door:
         case eSpawnSpot_IndestructibleDoor:
         case eSpawnSpot_DefaultDoor: return DoorFrame(type) + DoorLeaf(type);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "content/art/toys/ToyKit.h"
@@ -7,7 +8,7 @@
 
 namespace toys {
 
-/// The jar's foot, collar and lid.
+/// The jar's foot, lid and far side.
 Shape JarFittings();
 /// See-through.
 Shape JarGlass();
@@ -23,6 +24,14 @@ std::vector<CookiePlace> JarCookiePlaces();
 
 Shape DoorFrame(DoodadType type);
 Shape DoorLeaf(DoodadType type);
+
+struct Present {
+    Shape box;
+    Shape contents;
+};
+
+/// None for the other kinds.
+std::optional<Present> PresentOf(DoodadType type);
 
 /// The whole of anything that stands on a tile and looks the same in every world; empty for the other kinds.
 Shape PropShape(DoodadType type);
