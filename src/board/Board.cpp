@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/doodads/Zi2Obstacle.h"
 #include "board/projectiles/Projectile.h"
 #include "board/tiles/Zi2GameTile.h"
 #include "board/towers/TowerBrain.h"
@@ -33,4 +34,11 @@ int Board::CountNumTowers(TowerType towerType, int towerLevel, bool ignoreBatter
         if (ignoreBatteries && tower->towerType == TowerType::Battery) return false;
         return towerType == TowerType::numTypes || tower->towerType == towerType;
     }));
+}
+
+bool Board::AllDoodadsAreDestroyed() const {
+    return std::all_of(theMap.begin(), theMap.end(), [](const Zi2GameTile* tile) {
+        const auto* obstacle = tile->myObstacle ? tile->myObstacle->Find<Zi2Obstacle>() : nullptr;
+        return !obstacle || obstacle->doesntCountAsDoodad;
+    });
 }

@@ -38,6 +38,8 @@ public:
     void ClearTargets() const;
     /// The standing towers of a kind (`numTypes` for any) at that level or above.
     int CountNumTowers(TowerType towerType, int towerLevel, bool ignoreBatteries) const;
+    /// Whether nothing is left to clear. The jar, the default door and other fixtures do not count.
+    bool AllDoodadsAreDestroyed() const;
 
     std::shared_ptr<Zi2LevelDef> def;
     bool thisIsTheEditorLevel = false;
@@ -56,6 +58,7 @@ public:
     Handle<SceneObject> currentDoodadTarget;  // the obstacle or rozed that the player has marked
 
     LevelCounters counters;
+    LevelStatistics statistics;
     PowerPeriod power{*this};
     bool gameOver = false;
     int currentWave = 1;
@@ -63,6 +66,7 @@ public:
     float runningTimeScale = 1;  // the speed that unpausing returns to
 
     bool ARIsEnabled = false;
+    bool perspectiveMode = true;            // without it the roruze are flat, in front of a backdrop
     float m_debugOverrideRozedAngle = -70;  // degrees that roruze lean towards the camera
     bool showPathDebug = false;
     int m_editorCurrentPhaseID = 0;

@@ -13,7 +13,6 @@ struct BoardAssets {
     const Template* explosionPrefab = nullptr;
     const Template* punchPoofPrefab = nullptr;  // what `punchPoofPool` holds
     const Template* healthBarPrefab = nullptr;
-    const Template* beamStrengthBarPrefab = nullptr;
     const Template* upgradeIndicatorPrefab = nullptr;
     const Template* batteryPoweredIndicatorPrefab = nullptr;
     const Template* rechargeIndicatorPrefab = nullptr;

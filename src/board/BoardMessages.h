@@ -14,3 +14,7 @@ inline constexpr engine::Message<> kDeactivateAllPowerTowers{"DeactivateAllPower
 // Broadcast to the roruze group.
 inline constexpr engine::Message<> kSetAnimSpeed1x{"SetAnimSpeed1x"};
 inline constexpr engine::Message<> kSetAnimSpeed2x{"SetAnimSpeed2x"};
+
+// For the looks of a template to answer, if they care to.
+inline constexpr engine::Message<> kOnDropPassengers{"OnDropPassengers"};  // to a giant that is about to leave
+inline constexpr engine::Message<> kPoolPostInit{"PoolPostInit"};  // to a pooled effect that has been put in its place

@@ -10,13 +10,13 @@
 
 namespace {
 
-std::string IconPathOf(FloaterType type, Zi2Tileset tileset) {
+SpritePtr IconOf(FloaterType type, Zi2Tileset tileset) {
     switch (type) {
         case FloaterType::Spark:
-        case FloaterType::Cookie: return "UI/spark";
+        case FloaterType::Cookie: return FindSprite("UI/spark");
         case FloaterType::WorldCurrency:
-            return CurrencyHelper::IconPathForCurrency(CurrencyHelper::GetWorldCurrencyTypeForTileset(tileset));
-        default: return "UI/coin";
+            return CurrencyHelper::LoadIconForCurrency(CurrencyHelper::GetWorldCurrencyTypeForTileset(tileset));
+        default: return FindSprite("UI/coin");
     }
 }
 
@@ -36,10 +36,9 @@ Floater& BoardView::CreateFloater(FloaterType type, const std::string& message, 
         floater.m_myCoinSprite->Object().SetActive(false);
         floater.m_myText->color = kRed;
     } else {
-        floater.m_myCoinSprite->sprite = FindSprite(IconPathOf(type, m_board.def->tileset));
+        floater.m_myCoinSprite->sprite = IconOf(type, m_board.def->tileset);
     }
     floater.m_myText->SetText(message);
     floater.SetAttachPoint(position);
-    floater.UpdatePosition();
     return floater;
 }

@@ -21,7 +21,7 @@ void PowerPeriod::Start(TowerType type, float seconds) {
 }
 
 void PowerPeriod::Update() {
-    if (!m_isActive) return;
+    if (!_powerTowerIsActive) return;
     activeTimeRemaining -= Time2::deltaTime();
     if (activeTimeRemaining > 0) return;
 
@@ -31,7 +31,7 @@ void PowerPeriod::Update() {
 }
 
 void PowerPeriod::Abandon() {
-    if (m_isActive) SetPowerTowerIsActive(false);
+    if (_powerTowerIsActive) SetPowerTowerIsActive(false);
 }
 
 void PowerPeriod::ShowGiantPoof(Vec3 groundPosition) const {
@@ -39,7 +39,7 @@ void PowerPeriod::ShowGiantPoof(Vec3 groundPosition) const {
 }
 
 void PowerPeriod::SetPowerTowerIsActive(bool isActive) {
-    m_isActive = isActive;
+    _powerTowerIsActive = isActive;
     if (Runs(TowerType::Whirlwind)) {
         SoundManager::instance().WhirlwindOn();
     } else {
@@ -49,6 +49,7 @@ void PowerPeriod::SetPowerTowerIsActive(bool isActive) {
 
 void PowerPeriod::OnDeactivatePowerTower() {
     if (mySpider) {
+        mySpider->Broadcast(kOnDropPassengers);
         ShowGiantPoof(mySpider->Position());
         SoundManager::PlayWorldSound(m_board.assets.m_ufoPoofOutSound);
         mySpider->Destroy();

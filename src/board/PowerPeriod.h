@@ -18,8 +18,8 @@ public:
     /// The cloud in which a giant comes and goes.
     void ShowGiantPoof(Vec3 groundPosition) const;
 
-    bool powerTowerIsActive() const { return m_isActive; }
-    bool Runs(TowerType type) const { return m_isActive && activePowerTowerType == type; }
+    bool powerTowerIsActive() const { return _powerTowerIsActive; }
+    bool Runs(TowerType type) const { return _powerTowerIsActive && activePowerTowerType == type; }
 
     TowerType activePowerTowerType = TowerType::None;  // stays set when the period is over
     float maxActiveTime = 0;                           // seconds
@@ -31,5 +31,5 @@ private:
     void OnDeactivatePowerTower();
 
     const Board& m_board;
-    bool m_isActive = false;
+    bool _powerTowerIsActive = false;
 };

@@ -30,6 +30,7 @@ public:
     /// Tile (0, 0) outside the board.
     Zi2GameTile& GetGameTile(int i, int j) const { return Contains(i, j) ? *GetGameTileNull(i, j) : *m_tiles.at(0); }
 
+    Zi2GameTile& GetGameTile(int gameTileID) const { return *m_tiles.at(static_cast<std::size_t>(gameTileID)); }
     /// The tile's centre within the tiles group, whose origin is the middle of the board. Zero outside the board.
     engine::Vec3 GetGameTileLocalPos(int i, int j) const {
         if (!Contains(i, j)) return engine::Vec3{0};

@@ -55,14 +55,14 @@ void FetchRemoteSettings() {
 
 GlobalData& GlobalData::Instance() {
     auto& data = Shared<GlobalData>();
-    if (data.m_zi2levelDefs.empty()) data.Init();
+    if (data._zi2levelDefs.empty()) data.Init();
     return data;
 }
 
 void GlobalData::Init() {
     for (const char* flag : kRemoteFlags) _remoteSettings[flag] = false;
     FetchRemoteSettings();
-    m_zi2levelDefs.resize(kLevelTableSize);
+    _zi2levelDefs.resize(kLevelTableSize);
     Zi2CreateDefaultLevelEditorLevel();
 
     std::vector<std::string_view> missing;
@@ -92,12 +92,12 @@ void GlobalData::ApplyRemoteSettings(const RemoteConfig& response) {
 
 std::shared_ptr<Zi2LevelDef> GlobalData::LevelDef(int levelId) {
     if (levelId < 0 || levelId >= kLevelTableSize) return nullptr;
-    return Instance().m_zi2levelDefs[static_cast<std::size_t>(levelId)];
+    return Instance()._zi2levelDefs[static_cast<std::size_t>(levelId)];
 }
 
 void GlobalData::SetLevelDef(int levelId, Zi2LevelDef def) {
     def.levelID = levelId;
-    Instance().m_zi2levelDefs.at(static_cast<std::size_t>(levelId)) = std::make_shared<Zi2LevelDef>(std::move(def));
+    Instance()._zi2levelDefs.at(static_cast<std::size_t>(levelId)) = std::make_shared<Zi2LevelDef>(std::move(def));
 }
 
 Zi2Tileset GlobalData::GetTilesetForLevel(int levelId) {
@@ -107,6 +107,7 @@ Zi2Tileset GlobalData::GetTilesetForLevel(int levelId) {
 
 void GlobalData::Zi2CreateDefaultLevelEditorLevel() {
     SetLevelDef(kEditorLevelId, DefaultEditorLevel());
+    LevelDef(kEditorLevelId)->hasGoalQueues = false;
     Instance().enabledTowers = LevelDef(kEditorLevelId)->enabledTowers;
     Instance()._genericDialogResponse = nullptr;
 }

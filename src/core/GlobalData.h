@@ -78,5 +78,5 @@ public:
 private:
     void Init();
 
-    std::vector<std::shared_ptr<Zi2LevelDef>> m_zi2levelDefs;  // by level id; empty until Init
+    std::vector<std::shared_ptr<Zi2LevelDef>> _zi2levelDefs;  // by level id; empty until Init
 };

@@ -4,8 +4,15 @@
 
 #include "board/Board.h"
 #include "core/input/InputManager.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "level/view/ARSession.h"
+
+namespace {
+
+constexpr float kGravity = 9.8f;  // units per second squared
+
+}  // namespace
 
 const ModeDialogs& GameCommonManager::CurrentDialogs() const {
     const Board& board = Board::Instance();
@@ -32,6 +39,10 @@ void GameCommonManager::ActivateARCamera() const {
 
 void GameCommonManager::DisableOldInputForOneClick() {
     if (auto* input = FindComponent<InputManager>()) input->disableInputForOneClick = true;
+}
+
+void GameCommonManager::OnUpdate() {
+    if (m_arWorldAnchor) Physics::SetGravity(m_arWorldAnchor->Forward() * kGravity);
 }
 
 void GameCommonManager::SwitchCameras(bool toAR) const {

@@ -56,6 +56,7 @@ public:
     Handle<SceneObject> m_ocean_world4_ar;
 
     Handle<ARSession> m_arSession;
+    Handle<SceneObject> m_arWorldAnchor;  // things fall along its forward axis
     Handle<SceneObject> m_arCameras;
     Handle<SceneObject> m_arLights;
     Handle<SceneObject> m_arAdjustmentUI;
@@ -66,6 +67,7 @@ public:
 
 private:
     void OnStart() override { ActivateNormalCamera(); }
+    void OnUpdate() override;
 
     void SwitchCameras(bool toAR) const;
 };

@@ -56,7 +56,7 @@ void Zi2GameManager::OnEnable() {
     ActionManager& hub = ActionManager::instance();
     SubscribeWhileEnabled(hub.GameWonAction, [this] { levelEnd.HandleGameWon(); });
     SubscribeWhileEnabled(hub.GameLostAction, [this] { levelEnd.HandleGameLost(); });
-    SubscribeWhileEnabled(hub.RequestAdvancePhaseAction, [this] { phases.AdvanceToNextPhase(); });
+    SubscribeWhileEnabled(hub.RequestAdvancePhaseAction, [this] { phases.HandleRequestAdvancePhase(); });
     SubscribeWhileEnabled(Shared<AppEvents>().pauseChanged, [this](bool isPaused) {
         if (isPaused) controls.HandleGoingToBackground();
     });
@@ -67,14 +67,17 @@ void Zi2GameManager::OnStart() {
     Time2::instance().SetPaused2(false);
     Time2::SetTimeScale(1);
     PersistentDataManager::instance().m_phaseChangeInProgress = false;
-    GlobalData::Instance().enabledTowers = def().enabledTowers;
+    SyncEnabledTowersToGlobalData();
     TwistManager::SetActiveTwist(def().m_twistList);
     layout.HandleOrientationChange(true);
     layout.SetInitialPhase();
     lighting.Apply(def().tileset);
+    if (!board.perspectiveMode) CreateBackdrop();
 
     Zi2ConstructLevelFromDef(def().levelID);
     snapshot.RestorePlay();
+    board.counters.AddToCoins(0);
+    board.counters.AddToSparks(0);
     board.counters.AddToCookies(0);
     waves.UpdateWaveText();
 
@@ -143,6 +146,15 @@ int Zi2GameManager::StartingCoins() const {
 
 int Zi2GameManager::StartingSparks() const {
     return snapshot.resumed() ? snapshot.resumed()->numSparks : def().startingSparks;
+}
+
+void Zi2GameManager::SyncEnabledTowersToGlobalData() const {
+    GlobalData::Instance().enabledTowers = def().enabledTowers;
+}
+
+void Zi2GameManager::CreateBackdrop() const {
+    const Template* backdrop = LoadTemplate(fmt::format("roruzeprefabs/{0}/BGSprite_{0}", NameOf(def().tileset)));
+    if (backdrop) backdrop->Instantiate(Scenes::Current());
 }
 
 void Zi2GameManager::PlaceStartingDoodads() {

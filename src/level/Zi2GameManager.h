@@ -82,6 +82,8 @@ private:
     void UpdateTerrainCubeVisibilityFromCurrent() override { terrain.UpdateTerrainCubeVisibilityFromCurrent(); }
     void TilePressed(int tileID) override { taps.TilePressed(tileID); }
 
+    void SyncEnabledTowersToGlobalData() const;
+    void CreateBackdrop() const;
     void PlaceStartingDoodads();
     void BuildStartingTowers();
     void ShowIntroduction();

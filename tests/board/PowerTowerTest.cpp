@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Arena.h"
+#include "board/giants/Zi2GiantWhirlwind.h"
 #include "board/indicators/RechargeIndicator.h"
 #include "board/indicators/UpgradeIndicator.h"
 #include "core/services/ActionManager.h"
@@ -136,6 +137,11 @@ TEST(PowerTower, TheGiantSpiderCrossesTheBoardToSlowEveryRozed) {
     arena.Activate(4, 0);
     arena->Wait(8);
     for (const Zi2Rozed* rozed : roruze) EXPECT_GT(rozed->slowAmount, 0);
+}
+
+TEST(GiantWhirlwind, StockmaxSellsAtTheBestPriceStillToCome) {
+    EXPECT_EQ(Zi2GiantWhirlwind::stockmax(std::array{1, 3, 1, 2}), 3);
+    EXPECT_EQ(Zi2GiantWhirlwind::stockmax(std::array{5, 3, 2}), 0);
 }
 
 }  // namespace

@@ -216,4 +216,13 @@ TEST(Tornado, FollowsTheTiltAndCarriesOffWhatItTouches) {
     EXPECT_NEAR(rozed->Object().Position().x, arena.Tile(5, 0).Object().Position().x, 0.001f) << "at the board's edge";
 }
 
+TEST(Rozed, ItsPointsGrowWithItsAgeUpToSixTimes) {
+    Arena arena{"D.J"};
+    arena.board().currentWave = 3;
+    const Handle<Zi2Rozed> rozed = arena.Dummy(0, 0);
+    EXPECT_EQ(rozed->CalcPointValue(), 39);
+    rozed->secondsOld = 500;
+    EXPECT_EQ(rozed->CalcPointValue(), 239);
+}
+
 }  // namespace

@@ -227,18 +227,18 @@ TEST(Battery, EachNeighbourAddsTwiceTheDamageAndPaysUntilItIsEmpty) {
     const auto rozed = arena.Dummy(2, 1);
     const Handle<Battery> full = arena.Tower(1, 0).Get<Battery>();
     const Handle<Battery> weak = arena.Tower(3, 0).Get<Battery>();
-    weak->SetPower(1);
+    weak->power = 1;
 
     arena.FireOnce(2, 0);
     EXPECT_EQ(arena.DamageTo(rozed), 5 * damage);
-    EXPECT_EQ(full->power(), Battery::maxPower - damage);
+    EXPECT_EQ(full->power, Battery::maxPower - damage);
     EXPECT_FALSE(weak);
     EXPECT_FALSE(arena.Tile(3, 0).myTowerObj);
 
     arena.FireOnce(2, 0);
     EXPECT_EQ(arena.DamageTo(rozed), 8 * damage);
 
-    full->SetPower(Battery::maxPower / 2);
+    full->power = Battery::maxPower / 2;
     const int sparks = arena.board().counters.numSparks;
     arena.Sell(1, 0);
     EXPECT_EQ(arena.board().counters.numSparks - sparks, 20);

@@ -44,6 +44,8 @@ void DrawBoard(Driver& driver) {
 /// Breaking the rock brings the next phase, and getting through both waves wins.
 void SetRules(Driver& driver) {
     TapInEditorPanel(driver, "Level", "Goals Q0");
+    driver.Tap("Delete goal");
+    driver.Wait(0.2f);
     driver.Tap("Add goal");
     Choose(driver, "Reward", "phaseChange");
     driver.Tap("Close");

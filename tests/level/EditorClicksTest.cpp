@@ -71,4 +71,15 @@ TEST(EditorClicks, ABoardRebuiltWhileHiddenLeavesNothingOfTheOld) {
     EXPECT_EQ(level.TapTile(3, 2), Menu::Build);
 }
 
+TEST(EditorClicks, ADoorOfTheShownPhaseIsWalledTowardsItsRoad) {
+    Zi2LevelDef def = SketchLevel({"...", ".=J"});
+    SketchPhase(def, {"...", ".=J"});
+    TestLevel level{def, {.slot = TestLevelOptions::kEditorSlot}};
+    level.board().m_editorCurrentPhaseID = 1;
+    Click(0, 0, eSpawnSpot_Door);
+    level.game().doorsAndRoads.RecreatePath();
+    EXPECT_TRUE(level.Tile(0, 0).blockUp);
+    EXPECT_FALSE(level.Tile(0, 0).blockRight);
+}
+
 }  // namespace

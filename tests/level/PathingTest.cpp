@@ -85,4 +85,13 @@ TEST(Construction, WhatLeavesTheBoardIsLeftOut) {
     EXPECT_TRUE(level.RunToEnd());
 }
 
+TEST(Pathing, AJarThatFacesOneWayIsEnteredOnlyFromThere) {
+    TestLevel level{"...", "DJ."};
+    level.game().doorsAndRoads.SetDestTile(1, 2, Direction::eLeft);
+    level.game().pathing.CalculatePathing();
+    EXPECT_EQ(level.board().Dest_j, 0);
+    EXPECT_EQ(level.Tile(2, 0).distFromDest, 1);
+    EXPECT_EQ(level.Tile(0, 0).distFromDest, 5);
+}
+
 }  // namespace

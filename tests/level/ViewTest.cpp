@@ -1,6 +1,10 @@
 #include "LevelTesting.h"
+#include "board/effects/WorldCanvasTapable.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/WidgetQueries.h"
 #include "level/view/AccelObject.h"
 #include "platform/InputFeed.h"
 
@@ -91,6 +95,18 @@ TEST(AugmentedReality, ItsFrameRateEndsWithTheLevel) {
     level.game().controls.RestartLevel();
     level->Step();
     EXPECT_EQ(platform::TargetFrameRate(), 30);
+}
+
+TEST(WorldCanvasTapable, TakesTheTapsOfTheTileBehindIt) {
+    TestLevel level{FullBoard()};
+    level.Tile(4, 4).Object().AddChild("Cover", [](SceneObject& cover) {
+        cover.Add<RectTransform>().SetSize(Vec2{kGameTileWH});
+        cover.Add<Canvas>().inWorldSpace = true;
+        cover.Add<WorldCanvasTapable>();
+    });
+    level->Step();
+    EXPECT_TRUE(IsPointerOverWidget(Vec2{OnScreen(4, 4)}));
+    EXPECT_FALSE(IsPointerOverWidget(Vec2{OnScreen(5, 4)}));
 }
 
 TEST(AccelObject, DriftsWithTheTiltWithinItsBox) {

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr float kGravity = 4;       // units a second squared
-constexpr float kJumpSpeed = 1.2f;  // units a second
+constexpr float gravity = 4;       // units a second squared
+constexpr float jumpSpeed = 1.2f;  // units a second
 constexpr float kSignScale = 2;
 
 }  // namespace
@@ -14,22 +14,22 @@ constexpr float kSignScale = 2;
 void FancyBed::Jump() {
     if (m_jumping) return;
     m_jumping = true;
-    m_currentSpeed = kJumpSpeed;
+    currentSpeed = jumpSpeed;
 }
 
 void FancyBed::OnUpdate() {
     if (!m_jumping) return;
-    Vec3 position = Object().Position() + Object().Up() * m_currentSpeed * Time2::deltaTime();
-    if (position.y < m_startingHeight) {
-        position.y = m_startingHeight;
+    Vec3 position = Object().Position() + Object().Up() * currentSpeed * Time2::deltaTime();
+    if (position.y < startingHeight) {
+        position.y = startingHeight;
         m_jumping = false;
     } else {
-        m_currentSpeed -= kGravity * Time2::deltaTime();
+        currentSpeed -= gravity * Time2::deltaTime();
     }
     Object().SetPosition(position);
 }
 
 void FancyBed::ShowNoSmoking() {
-    Zi2NoSmoking::Replace(m_myNoSmokingSign, Object());
-    m_myNoSmokingSign->SetLocalScale(kSignScale);
+    Zi2NoSmoking::Replace(myNoSmokingSign, Object());
+    myNoSmokingSign->SetLocalScale(kSignScale);
 }

@@ -10,11 +10,11 @@ public:
     bool jumping() const { return m_jumping; }
 
 private:
-    void OnStart() override { m_startingHeight = Object().Position().y; }
+    void OnStart() override { startingHeight = Object().Position().y; }
     void OnUpdate() override;
 
     bool m_jumping = false;
-    float m_startingHeight = 0;
-    float m_currentSpeed = 0;  // units a second
-    Handle<SceneObject> m_myNoSmokingSign;
+    float startingHeight = 0;
+    float currentSpeed = 0;  // units a second
+    Handle<SceneObject> myNoSmokingSign;
 };

@@ -1,8 +1,8 @@
 #include "board/doodads/Sweaters.h"
 
 #include "board/Board.h"
+#include "board/effects/BoardEffects.h"
 #include "board/pickups/Toast.h"
-#include "core/pools/GameObjectPoolManager.h"
 #include "core/services/Time2.h"
 #include "engine/animation/Animator.h"
 
@@ -22,11 +22,8 @@ void Zi2Sweater::OnUpdate() {
 }
 
 void Sweater::OnUpdate() {
-    m_secondsUntilNextRub -= Time2::deltaTime();
-    if (m_secondsUntilNextRub > 0) return;
-    m_secondsUntilNextRub = secondsBetweenRubs;
-    const Board& board = Board::Instance();
-    SceneObject& spark = board.poolManager->PoolGet(*board.assets.sparkPrefab);
-    spark.SetPosition(Object().Position());
-    spark.SetRotation(kNoRotation);
+    secondsUntilNextRub -= Time2::deltaTime();
+    if (secondsUntilNextRub > 0) return;
+    secondsUntilNextRub = secondsBetweenRubs;
+    PlacePooledEffect(*Board::Instance().assets.sparkPrefab, Object().Position());
 }

@@ -21,8 +21,8 @@ public:
     float secondsBetweenRubs = 1;
 
 private:
-    void OnCreate() override { m_secondsUntilNextRub = secondsBetweenRubs; }
+    void OnCreate() override { secondsUntilNextRub = secondsBetweenRubs; }
     void OnUpdate() override;
 
-    float m_secondsUntilNextRub = 0;
+    float secondsUntilNextRub = 0;
 };

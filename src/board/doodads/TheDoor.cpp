@@ -12,7 +12,7 @@ void TheDoor::OnTap() {
     if (Board::Instance().def->levelType == Zi2LevelType::eDoorbuster) {
         TargetMe();
     } else {
-        Zi2NoSmoking::Replace(m_myNoSmokingSign, Object());
+        Zi2NoSmoking::Replace(myNoSmokingSign, Object());
     }
 }
 

@@ -12,5 +12,5 @@ public:
 private:
     void OnCreate() override;
 
-    Handle<SceneObject> m_myNoSmokingSign;
+    Handle<SceneObject> myNoSmokingSign;
 };

@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/doodads/SpawnSpot.h"
+#include "board/effects/BoardEffects.h"
 #include "board/indicators/NewHealthBar.h"
 #include "board/pickups/Floater.h"
 #include "board/pickups/Toast.h"
@@ -9,7 +10,6 @@
 #include "board/tiles/Zi2GameTile.h"
 #include "core/GlobalData.h"
 #include "core/balance/TwistManager.h"
-#include "core/pools/GameObjectPoolManager.h"
 #include "core/pools/OneShotAnim.h"
 #include "core/services/ActionManager.h"
 #include "core/services/Time2.h"
@@ -32,10 +32,6 @@ bool RollWorldCurrency() {
                          PersistentDataManager::instance().GetPrestigeCount(1) > 0 ||
                          Board::Instance().thisIsTheEditorLevel;
     return isKnown && platform::RandomFloat(0, 1) <= kWorldCurrencyChance;
-}
-
-float RandomAngle() {
-    return static_cast<float>(platform::RandomInt(0, 360));
 }
 
 /// An object that outlives whatever made it.
@@ -83,6 +79,7 @@ void Zi2Obstacle::KillMeNow(bool giveCash, bool giveGoalCredit, bool allowSpawnO
     Board& board = Board::Instance();
 
     if (giveGoalCredit) ActionManager::TriggerDoodadDestroyedAction(doodadType);
+    board.statistics.AddToTerrainDestroyed();
     Explode();
     if (board.currentDoodadTarget == &Object()) {
         board.currentDoodadTarget = nullptr;
@@ -106,7 +103,7 @@ void Zi2Obstacle::KillMeNow(bool giveCash, bool giveGoalCredit, bool allowSpawnO
 }
 
 void Zi2Obstacle::Explode() const {
-    if (myExplosionPrefab) MakeLoose(*myExplosionPrefab, Object().Position()).Rotate({0, 0, RandomAngle()});
+    if (myExplosionPrefab) TurnAtRandom(MakeLoose(*myExplosionPrefab, Object().Position()), {0, 0, 1});
     const TileCoords at = GetMyTileCoords();
     (isLarge ? TriggerExplosionBounce2x2Large : TriggerExplosionBounce)(Board::Instance().theMap, at.x, at.y);
 }
@@ -131,12 +128,7 @@ void Zi2Obstacle::LeaveBehind(const Template& prefab, SpawnKind kind) const {
             break;
         case SpawnKind::Obstacle: tile.myObstacle = prefab.Instantiate(tile.Object()); break;
         case SpawnKind::Toast: Toast::Drop(prefab, tile.Object().Position()); break;
-        case SpawnKind::Pooled: {
-            SceneObject& spawn = Board::Instance().poolManager->PoolGet(prefab);
-            spawn.SetPosition(Object().Position());
-            spawn.SetRotation(kNoRotation);
-            break;
-        }
+        case SpawnKind::Pooled: PlacePooledEffect(prefab, Object().Position()); break;
         case SpawnKind::StandAlone: MakeLoose(prefab, tile.Object().Position()); break;
     }
 }
@@ -159,7 +151,7 @@ Task Zi2Obstacle::GoAwayDoor() {
     } while (Time2::timeScale() <= 0);
 
     const BoardAssets& assets = Board::Instance().assets;
-    MakeLoose(*assets.poofLargePinkPrefab, Object().Position()).Rotate({0, 0, RandomAngle()});
+    TurnAtRandom(MakeLoose(*assets.poofLargePinkPrefab, Object().Position()), {0, 1, 0});
     SoundManager::PlayWorldSound(assets.m_doorSplodeSound, kDoorSoundVolume);
 
     while (m_doorGeo->LocalPosition().y < kDoorGoneHeight) {

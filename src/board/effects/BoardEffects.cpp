@@ -1,10 +1,20 @@
 #include "board/effects/BoardEffects.h"
 
+#include "board/Board.h"
+#include "board/BoardMessages.h"
+#include "core/pools/GameObjectPoolManager.h"
 #include "core/sound/SoundManager.h"
 #include "platform/Random.h"
 
 SceneObject& PlaceEffect(const Template& prefab, Vec3 position) {
     return prefab.Instantiate(Scenes::Current(), [position](SceneObject& effect) { effect.SetPosition(position); });
+}
+
+void PlacePooledEffect(const Template& prefab, Vec3 position) {
+    SceneObject& effect = Board::Instance().poolManager->PoolGet(prefab);
+    effect.SetPosition(position);
+    effect.SetRotation(kNoRotation);
+    effect.Send(kPoolPostInit);
 }
 
 void TurnAtRandom(SceneObject& effect, Vec3 axis) {

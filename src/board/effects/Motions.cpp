@@ -3,23 +3,23 @@
 #include "engine/widgets/Image.h"
 
 void Bobber::OnStart() {
-    m_initialPosition = Object().LocalPosition();
-    m_theta = bobCycleOffset;
+    initialPosition = Object().LocalPosition();
+    theta = bobCycleOffset;
 }
 
 void Bobber::OnUpdate() {
-    Object().SetLocalPosition(m_initialPosition + Vec3{0, std::sin(m_theta) * bobRange, 0});
-    m_theta += bobSpeed * FrameTime();
+    Object().SetLocalPosition(initialPosition + Vec3{0, std::sin(theta) * bobRange, 0});
+    theta += bobSpeed * FrameTime();
 }
 
 void Pulsate::OnUpdate() {
-    Object().SetLocalScale(1 + std::sin(m_currentTheta) * pulseRange);
-    m_currentTheta += pulseSpeed * FrameTime();
+    Object().SetLocalScale(1 + std::sin(currentTheta) * pulseRange);
+    currentTheta += pulseSpeed * FrameTime();
 }
 
 void PulsateAlpha::OnUpdate() {
-    m_imageToPulsate->SetAlpha(Lerp(m_minAlpha, m_maxAlpha, 0.5f + 0.5f * std::sin(m_currentTheta)));
-    m_currentTheta += m_pulseSpeed * FrameTime();
+    m_imageToPulsate->SetAlpha(Lerp(m_minAlpha, m_maxAlpha, 0.5f + 0.5f * std::sin(currentTheta)));
+    currentTheta += m_pulseSpeed * FrameTime();
 }
 
 void HackyFlipbboardAnimator::OnUpdate() {

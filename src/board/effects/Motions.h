@@ -32,8 +32,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
-    Vec3 m_initialPosition{0};
-    float m_theta = 0;
+    Vec3 initialPosition{0};
+    float theta = 0;
 };
 
 /// Swings its scale around 1.
@@ -45,7 +45,7 @@ public:
 private:
     void OnUpdate() override;
 
-    float m_currentTheta = 0;
+    float currentTheta = 0;
 };
 
 class PulsateAlpha final : public Component {
@@ -58,7 +58,7 @@ public:
 private:
     void OnUpdate() override;
 
-    float m_currentTheta = 0;
+    float currentTheta = 0;
 };
 
 /// Shows its frames in turn, beginning with the second.

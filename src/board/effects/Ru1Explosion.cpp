@@ -23,8 +23,8 @@ void Ru1Explosion::PoolGet(GameObjectPool* owningPool) {
 }
 
 Task Ru1Explosion::Play() {
-    for (float age = 0; age < scaleUpTime; age += FrameTime()) {
-        if (!ignoreScale) Object().SetLocalScale(Lerp(kStartScale, 1.f, age / scaleUpTime));
+    for (float currentScaleUpTime = 0; currentScaleUpTime < scaleUpTime; currentScaleUpTime += FrameTime()) {
+        if (!ignoreScale) Object().SetLocalScale(Lerp(kStartScale, 1.f, currentScaleUpTime / scaleUpTime));
         co_await NextFrame();
     }
     if (!ignoreScale) Object().SetLocalScale(1);

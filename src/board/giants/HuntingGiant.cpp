@@ -37,7 +37,9 @@ void HuntingGiant::GetBestTarget() {
 
 Zi2Rozed& HuntingGiant::ChoosePrey() {
     const auto& roruze = Board::Instance().activeRoruze;
-    return **std::min_element(roruze.begin(), roruze.end(), UFORozedTargetComparer{});
+    return **std::min_element(roruze.begin(), roruze.end(), [](const Zi2Rozed* a, const Zi2Rozed* b) {
+        return UFORozedTargetComparer::Compare(*a, *b) < 0;
+    });
 }
 
 void HuntingGiant::Chase(float seconds) {

@@ -17,12 +17,17 @@ float WhirlwindRating(const Zi2Rozed& rozed) {
     return Rating(rozed, kWhirlwindHoldTime - rozed.platter.m_whirlwindEffectSecondsRemaining);
 }
 
-}  // namespace
-
-bool UFORozedTargetComparer::operator()(const Zi2Rozed* a, const Zi2Rozed* b) const {
-    return Rating(*a, a->HP) > Rating(*b, b->HP);
+int HigherFirst(float a, float b) {
+    if (a == b) return 0;
+    return a > b ? -1 : 1;
 }
 
-bool WhirlwindRozedTargetComparer::operator()(const Zi2Rozed* a, const Zi2Rozed* b) const {
-    return WhirlwindRating(*a) > WhirlwindRating(*b);
+}  // namespace
+
+int UFORozedTargetComparer::Compare(const Zi2Rozed& a, const Zi2Rozed& b) {
+    return HigherFirst(Rating(a, a.HP), Rating(b, b.HP));
+}
+
+int WhirlwindRozedTargetComparer::Compare(const Zi2Rozed& a, const Zi2Rozed& b) {
+    return HigherFirst(WhirlwindRating(a), WhirlwindRating(b));
 }

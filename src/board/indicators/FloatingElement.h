@@ -7,7 +7,7 @@ class FloatingElement : public Component {
 public:
     /// A hidden T from `prefab` on the game's canvas, over `attachPoint`. Whoever asks for it also destroys it.
     template <class T>
-    static T& Create(const Template& prefab, SceneObject* attachPoint) {
+    static T& Create(const Template& prefab, SceneObject* attachPoint = nullptr) {
         T& element = CreateHidden(prefab).template Get<T>();
         element.SetAttachPoint(attachPoint);
         return element;

@@ -3,6 +3,11 @@
 #include "board/towers/TowerBrain.h"
 #include "engine/widgets/Image.h"
 
+void RechargeIndicator::SetData(SceneObject* attachPoint, TowerBrain& towerBrain) {
+    SetAttachPoint(attachPoint);
+    myTowerBrain = towerBrain;
+}
+
 void RechargeIndicator::OnLateUpdate() {
     UpdatePosition();
     m_rechargeImage->Object().SetActive(IsAttached());

@@ -10,6 +10,8 @@ class TowerBrain;
 /// The ring that fills as a power tower charges, and empties as a heart bomb's fuse burns.
 class RechargeIndicator final : public FloatingElement {
 public:
+    void SetData(SceneObject* attachPoint, TowerBrain& towerBrain);
+
     Handle<Image> m_rechargeImage;
     Handle<TowerBrain> myTowerBrain;
 

@@ -1,5 +1,10 @@
 #include "board/indicators/UpgradeIndicator.h"
 
+void UpgradeIndicator::SetData(SceneObject* attachPoint, bool activateInsteadOfUpgrade) {
+    SetAttachPoint(attachPoint);
+    m_activateInsteadOfUpgrade = activateInsteadOfUpgrade;
+}
+
 void UpgradeIndicator::OnLateUpdate() {
     UpdatePosition();
     m_upgradeArrow->SetActive(IsAttached() && !m_activateInsteadOfUpgrade);

@@ -17,13 +17,13 @@ void Floater::SetAttachPoint(Vec3 worldPoint) {
 
 void Floater::UpdatePosition() {
     if (m_attachPoint) m_worldAttachPoint = m_attachPoint->Position();
-    const Vec2 rise{0, InverseLerp(0, upTime, m_timeAlive) * upDist};
+    const Vec2 rise{0, InverseLerp(0, upTime, timeAlive) * upDist};
     Get<RectTransform>().anchoredPosition = Board::Instance().view.CanvasPoint(m_worldAttachPoint) + rise;
 }
 
 void Floater::OnUpdate() {
-    m_timeAlive += FrameTime();
+    timeAlive += FrameTime();
     UpdatePosition();
-    m_canvasGroup->alpha = 1 - InverseLerp(upTime, upTime + fadeTime, m_timeAlive);
-    if (m_timeAlive >= upTime + fadeTime) Object().Destroy();
+    m_canvasGroup->alpha = 1 - InverseLerp(upTime, upTime + fadeTime, timeAlive);
+    if (timeAlive >= upTime + fadeTime) Object().Destroy();
 }

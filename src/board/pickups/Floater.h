@@ -27,5 +27,5 @@ private:
 
     Handle<SceneObject> m_attachPoint;
     Vec3 m_worldAttachPoint{0};
-    float m_timeAlive = 0;
+    float timeAlive = 0;
 };

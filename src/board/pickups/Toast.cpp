@@ -8,7 +8,6 @@
 #include "core/sound/SoundManager.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
-#include "engine/widgets/SpriteFiles.h"
 #include "progress/PersistentDataManager.h"
 
 namespace {
@@ -23,18 +22,20 @@ CurrencyType LevelCurrency() {
     return CurrencyHelper::GetWorldCurrencyTypeForTileset(Board::Instance().def->tileset);
 }
 
-BoardAssets::PickupEffects EffectsOf(const Toast& toast) {
+BoardAssets::PickupEffects EffectsOf(const Toast& toast, CurrencyType worldCurrency) {
     const BoardAssets& assets = Board::Instance().assets;
-    if (toast.isWorldCurrency) return assets.currencyPickupEffects[LevelCurrency()];
+    if (toast.isWorldCurrency) return assets.currencyPickupEffects[worldCurrency];
     if (toast.sparkValue > 0) return assets.sparkPickupEffects;
     if (toast.coinValue > 0) return assets.coinPickupEffects;
     return {};
 }
 
-SceneObject* MakeEffect(const Template* prefab, Vec3 position) {
+SceneObject* MakeEffect(const Template* prefab, Vec3 position, float scale) {
     if (!prefab) return nullptr;
     SceneObject& effect = prefab->Instantiate(*Board::Instance().gameTilesGroup);
     effect.SetPosition(position);
+    effect.SetLocalScale(scale);
+    effect.SetLocalEuler(Toast::kEffectAngles);
     return &effect;
 }
 
@@ -64,8 +65,8 @@ void Toast::OnDestroy() {
 
 void Toast::Init(Vec3 worldPos) {
     m_worldPos = worldPos;
-    if (isWorldCurrency) coinSprite->sprite = FindSprite(CurrencyHelper::IconPathForCurrency(LevelCurrency()));
-    m_worldEffect = MakeEffect(EffectsOf(*this).worldEffectPrefab, m_worldPos);
+    if (isWorldCurrency) coinSprite->sprite = CurrencyHelper::LoadIconForCurrency(LevelCurrency());
+    m_worldEffect = MakeEffect(EffectsOf(*this, LevelCurrency()).worldEffectPrefab, m_worldPos, kWorldEffectScale);
     UpdatePosition();
     StartTask(BounceAndCollect());
 }
@@ -88,9 +89,14 @@ Task Toast::BounceAndCollect() {
 void Toast::OnTap() {
     if (Object().IsDoomed()) return;
     Object().Destroy();
-    MakeEffect(EffectsOf(*this).collectToastEffectPrefab, m_worldPos);
+    PoofAway();
     SoundManager::PlayWorldSound(pickupSound);
     Pay();
+}
+
+void Toast::PoofAway() const {
+    const CurrencyType currency = CurrencyHelper::GetUpgradeCurrencyTypeForWorldId(Board::Instance().WorldId());
+    MakeEffect(EffectsOf(*this, currency).collectToastEffectPrefab, m_worldPos, kCollectEffectScale);
 }
 
 void Toast::Pay() const {
@@ -102,10 +108,12 @@ void Toast::Pay() const {
         PayWorldCurrency();
     } else if (sparkValue > 0) {
         board.counters.AddToSparks(sparkValue);
+        board.statistics.AddToSparksCollected(sparkValue);
         show(FloaterType::Spark, sparkValue);
     } else if (goldSparkValue > 0) {
         const int cookies = kCookiesPerGoldSpark * goldSparkValue;
         board.counters.AddToCookies(cookies);
+        board.statistics.AddToCookiesCollected(cookies);
         show(FloaterType::Spark, cookies);
     } else if (coinValue > 0) {
         board.counters.AddToCoins(coinValue);

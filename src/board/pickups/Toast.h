@@ -11,6 +11,11 @@ class Image;
 /// It is worth the first of these that it has: world currency, sparks, gold sparks, coins.
 class Toast final : public Component {
 public:
+    // How it places its two effects.
+    static constexpr float kWorldEffectScale = 0.4f;
+    static constexpr float kCollectEffectScale = 0.18f;
+    static constexpr Vec3 kEffectAngles{180, 0, 0};
+
     /// Makes a pickup from its template and starts it.
     static Toast& Drop(const Template& prefab, Vec3 worldPos);
 
@@ -34,6 +39,7 @@ private:
 
     void UpdatePosition();
     Task BounceAndCollect();
+    void PoofAway() const;
     void Pay() const;
     void PayWorldCurrency() const;
 

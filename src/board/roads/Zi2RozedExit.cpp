@@ -17,7 +17,7 @@ constexpr Way kWays[] = {
 }  // namespace
 
 void Zi2RozedExit::OnStart() {
-    m_tileCoords = myGameTile->GetMyTileCoords();
+    tileCoords = myGameTile->GetMyTileCoords();
     myGeo->SetActive(false);
     myArrow->SetActive(false);
 }
@@ -25,13 +25,13 @@ void Zi2RozedExit::OnStart() {
 void Zi2RozedExit::OnUpdate() {
     if (!myGameTile || !myGameTile->Object().IsActiveInScene()) return;
     const Board& board = Board::Instance();
-    if (!board.def->IsOnMap(m_tileCoords.x, m_tileCoords.y)) {
+    if (!board.def->IsOnMap(tileCoords.x, tileCoords.y)) {
         Object().DestroyNow();
         return;
     }
 
     for (const Way& way : kWays) {
-        const Zi2GameTile* exit = board.theMap.GetGameTileNull(m_tileCoords.Step(way.direction));
+        const Zi2GameTile* exit = board.theMap.GetGameTileNull(tileCoords.Step(way.direction));
         if (!exit || !IsValidExit(*exit)) continue;
         myGeo->SetPosition(exit->Object().Position());
         myArrow->SetLocalEuler({0, 0, way.arrowAngle});

@@ -18,5 +18,5 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
-    TileCoords m_tileCoords;
+    TileCoords tileCoords;
 };

@@ -10,8 +10,7 @@ namespace {
 
 constexpr float kWalkingSpeed = 0.445f;  // board units per second
 constexpr float kSlowestShare = 0.3f;
-constexpr float kSlowWearOffTime = 2.5f;   // seconds
-constexpr float kPostStunSlow = 7.66666f;  // seconds
+constexpr float kSlowWearOffTime = 2.5f;  // seconds
 constexpr int kImpassableDistance = 999;
 constexpr float kOilFactorWithoutSensor = 0.3f;
 constexpr float kOilSteering = 0.8f;
@@ -62,7 +61,7 @@ void RozedMovement::Begin() {
     movementMode = MovementMode::eDeparting;
     m_facing.reset();
     m_lean.reset();
-    Face(currentDirection, kHalfTurn);
+    FaceGameTile(currentDirection, kHalfTurn);
 }
 
 void RozedMovement::ResumeMidStride() {
@@ -109,7 +108,7 @@ void RozedMovement::UpdateSpeed(float seconds) {
 void RozedMovement::CountDownStuns(float seconds) {
     if (m_rozed.stunTimeRemaining > 0) {
         m_rozed.stunTimeRemaining = std::max(m_rozed.stunTimeRemaining - seconds, 0.f);
-        if (m_rozed.stunTimeRemaining == 0) m_rozed.slowAmount = kPostStunSlow;
+        if (m_rozed.stunTimeRemaining == 0) m_rozed.SetPostStunSlow();
     }
     m_rozed.stun2TimeRemaining = std::max(m_rozed.stun2TimeRemaining - seconds, 0.f);
 }
@@ -132,7 +131,7 @@ void RozedMovement::HandleDeparting(float seconds) {
         m_rozed.SetParentTile(next.x, next.y);
         movementMode = MovementMode::eArriving;
     }
-    Face(currentDirection, maxTurnRate * seconds);
+    FaceGameTile(currentDirection, maxTurnRate * seconds);
 }
 
 void RozedMovement::HandleArriving(float seconds) {
@@ -145,7 +144,7 @@ void RozedMovement::HandleArriving(float seconds) {
 
     if (heading != Direction::eInvalid) {
         if (Advance(seconds) >= 0) StopAtCentre();
-        Face(heading, maxTurnRate * seconds);
+        FaceGameTile(heading, maxTurnRate * seconds);
     }
     if (HasReachedJar()) m_rozed.ReachCookieJar();
 }
@@ -181,7 +180,7 @@ bool RozedMovement::HasReachedJar() const {
     return hasLeftByAnExit;
 }
 
-void RozedMovement::Face(Direction direction, float maxTurn) {
+void RozedMovement::FaceGameTile(Direction direction, float maxTurn) {
     const Board& board = Board::Instance();
     const float lean = board.ARIsEnabled ? kUprightAngle : board.m_debugOverrideRozedAngle;
     if (m_lean != lean) m_rozed.myTiltBase->SetLocalEuler({0, kTiltBaseYaw, lean});

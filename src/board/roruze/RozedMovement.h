@@ -44,7 +44,8 @@ private:
     float Advance(float seconds);
     void StopAtCentre();
     bool HasReachedJar() const;
-    void Face(Direction direction, float maxTurn);
+    /// Turns towards the next tile in that direction, by at most `maxTurn` degrees.
+    void FaceGameTile(Direction direction, float maxTurn);
 
     Zi2Rozed& m_rozed;
     Handle<SceneObject> mySlowEffect;

@@ -2,6 +2,10 @@
 
 #include "board/roruze/Zi2Rozed.h"
 
+void RozedTapTarget::SetMyRozed(Zi2Rozed& rozed) {
+    myRozed = rozed;
+}
+
 void RozedTapTarget::OnTap() {
     if (myRozed) myRozed->TargetMe();
 }

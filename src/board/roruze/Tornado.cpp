@@ -28,43 +28,43 @@ void Tornado::OnStart() {
 }
 
 void Tornado::ArriveAt(int tileX, int tileY) {
-    m_tile1 = {tileX, tileY};
-    m_tile2.reset();
-    Object().SetPosition(TileAt(m_tile1).Object().Position());
+    gameTile1 = {tileX, tileY};
+    gameTile2.reset();
+    Object().SetPosition(TileAt(gameTile1).Object().Position());
 }
 
 void Tornado::RespawnAt(int tile1X, int tile1Y, int tile2X, int tile2Y, float x, float y, float z) {
-    m_tile1 = {tile1X, tile1Y};
-    m_tile2 = tile2X < 0 ? std::nullopt : std::optional{TileCoords{tile2X, tile2Y}};
+    gameTile1 = {tile1X, tile1Y};
+    gameTile2 = tile2X < 0 ? std::nullopt : std::optional{TileCoords{tile2X, tile2Y}};
     Object().SetPosition({x, y, z});
 }
 
 void Tornado::OnUpdate() {
     const Vec3 tilt = platform::Acceleration();
-    if (!m_tile2) m_tile2 = NeighbourTowards(tilt);
-    if (m_tile2) Steer(tilt);
+    if (!gameTile2) gameTile2 = NeighbourTowards(tilt);
+    if (gameTile2) Steer(tilt);
 }
 
 std::optional<TileCoords> Tornado::NeighbourTowards(Vec3 tilt) const {
     for (Direction side : {Direction::eRight, Direction::eLeft, Direction::eUp, Direction::eDown}) {
-        const TileCoords next = m_tile1.Step(side);
-        const bool isDownhill = glm::dot(Vec2{tilt}, Vec2{next.x - m_tile1.x, next.y - m_tile1.y}) > 0;
-        if (isDownhill && !TileAt(m_tile1).HasWall(side) && Board::Instance().theMap.Contains(next.x, next.y))
+        const TileCoords next = gameTile1.Step(side);
+        const bool isDownhill = glm::dot(Vec2{tilt}, Vec2{next.x - gameTile1.x, next.y - gameTile1.y}) > 0;
+        if (isDownhill && !TileAt(gameTile1).HasWall(side) && Board::Instance().theMap.Contains(next.x, next.y))
             return next;
     }
     return std::nullopt;
 }
 
 void Tornado::Steer(Vec3 tilt) {
-    const int axis = m_tile1.y == m_tile2->y ? 0 : 1;
+    const int axis = gameTile1.y == gameTile2->y ? 0 : 1;
     const auto placeOf = [axis](TileCoords tile) { return TileAt(tile).Object().Position()[axis]; };
 
-    Vec3 position{Vec2{TileAt(m_tile1).Object().Position()}, -kFlyingHeight};
+    Vec3 position{Vec2{TileAt(gameTile1).Object().Position()}, -kFlyingHeight};
     position[axis] = Object().Position()[axis] + tilt[axis] * speedScale * Time2::deltaTime();
     Object().SetPosition(position);
 
-    TileCoords low = m_tile1;
-    TileCoords high = *m_tile2;
+    TileCoords low = gameTile1;
+    TileCoords high = *gameTile2;
     if (placeOf(low) > placeOf(high)) std::swap(low, high);
     if (position[axis] > placeOf(high)) ArriveAt(high.x, high.y);
     if (position[axis] < placeOf(low)) ArriveAt(low.x, low.y);

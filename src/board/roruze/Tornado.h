@@ -31,6 +31,6 @@ private:
     void Steer(Vec3 tilt);
     void CarryOff(SceneObject& touched);
 
-    TileCoords m_tile1;
-    std::optional<TileCoords> m_tile2;
+    TileCoords gameTile1;
+    std::optional<TileCoords> gameTile2;
 };

@@ -28,6 +28,13 @@ constexpr float kCoinsPerKill = 12;
 constexpr int kSillyDeathOdds = 20;  // one in so many
 constexpr float kJarPoofScale = 1.1f;
 constexpr float kJarPoofHeight = 0.06f;
+constexpr float kPostStunSlow = 7.66666f;  // seconds
+
+constexpr float kPointsPerWave = 10;
+constexpr int kLastWaveForPoints = 400;
+constexpr float kSecondsPerAgeBonus = 13.4f;
+constexpr float kMaxAgeFactor = 6;
+constexpr EnumArray<Difficulty, float, 3> kPointFactors{{0.66f, 1, 1.33f}};
 
 void PinkPoof(const Template& prefab, Vec3 position) {
     TurnAtRandom(PlaceEffect(prefab, position), {0, 1, 0});
@@ -40,8 +47,9 @@ void HideMarker(const SceneObject& target) {
 
 }  // namespace
 
-std::string Zi2Rozed::PrefabPath(Zi2Tileset tileset, RozedType type) {
-    return fmt::format("roruzeprefabs/{0}/Zi2Rozed_{0}_{1}p", NameOf(tileset), NameOf(type));
+std::string Zi2Rozed::PrefabPath(Zi2Tileset tileset, RozedType type, bool perspectiveMode) {
+    return fmt::format("roruzeprefabs/{0}/Zi2Rozed_{0}_{1}{2}", NameOf(tileset), NameOf(type),
+                       perspectiveMode ? "p" : "");
 }
 
 void Zi2Rozed::OnCreate() {
@@ -57,6 +65,11 @@ void Zi2Rozed::OnCreate() {
 void Zi2Rozed::SetParentTile(int i, int j) {
     parentTile_i = i;
     parentTile_j = j;
+}
+
+void Zi2Rozed::SnapToTile(int i, int j) {
+    SetParentTile(i, j);
+    movement.Begin();
 }
 
 void Zi2Rozed::Init() {
@@ -89,7 +102,7 @@ void Zi2Rozed::CreateAttachments() {
     if (!myTapTarget) {
         myTapTarget =
             assets.rozedTapTargetPrefab->Instantiate(*platter.m_UFOWhirlwindSpinPlatter).Get<RozedTapTarget>();
-        myTapTarget->myRozed = this;
+        myTapTarget->SetMyRozed(*this);
     }
 }
 
@@ -131,6 +144,10 @@ void Zi2Rozed::AddSlow(float seconds) {
     slowAmount = std::min(slowAmount + seconds, MAX_SLOW_AMOUNT);
 }
 
+void Zi2Rozed::SetPostStunSlow() {
+    slowAmount = kPostStunSlow;
+}
+
 void Zi2Rozed::ShowHealth() {
     myHealthBar->SetPercent(HP <= 0 ? 0 : HP / maxHP);
     myHealthBar->Show(false);
@@ -138,6 +155,13 @@ void Zi2Rozed::ShowHealth() {
 
 int Zi2Rozed::cashValue() const {
     return static_cast<int>(cashMultiplier * kCoinsPerKill);
+}
+
+int Zi2Rozed::CalcPointValue() const {
+    const auto wave = static_cast<float>(std::min(Board::Instance().currentWave, kLastWaveForPoints));
+    const float fresh = std::trunc(pointMultiplier * (wave * kPointsPerWave));
+    const float aged = std::trunc(std::min(secondsOld / kSecondsPerAgeBonus + 1, kMaxAgeFactor) * fresh);
+    return static_cast<int>(aged * kPointFactors[GlobalData::Instance()._currentGameDifficulty]);
 }
 
 void Zi2Rozed::ReachCookieJar() {
@@ -154,6 +178,7 @@ void Zi2Rozed::KillMeNow(bool grantCoins) {
     WearHat(HatType::None);
     PlayDeathSounds();
     if (grantCoins) {
+        CountKill();
         if (!explodeOnDeath) PinkPoof(*Board::Instance().assets.poofPinkPrefab, Object().Position());
         PayReward();
     }
@@ -165,6 +190,12 @@ void Zi2Rozed::PlayDeathSounds() const {
     SoundManager::PlayWorldSound(Board::Instance().assets.poofOutSound);
     const bool isSilly = !sillyDeathSounds.empty() && platform::RandomInt(0, kSillyDeathOdds) == 0;
     PlayAnyWorldSound(isSilly ? sillyDeathSounds : deathSounds);
+}
+
+void Zi2Rozed::CountKill() const {
+    LevelStatistics& statistics = Board::Instance().statistics;
+    statistics.AddToRoruzeKilled();
+    if (explodeOnDeath) statistics.AddToBossesKilled();
 }
 
 void Zi2Rozed::PayReward() const {

@@ -25,10 +25,12 @@ class Zi2Rozed final : public Component {
 public:
     static constexpr float MAX_SLOW_AMOUNT = 10;  // seconds
 
-    /// "roruzeprefabs/eWorld1/Zi2Rozed_eWorld1_eSlowp".
-    static std::string PrefabPath(Zi2Tileset tileset, RozedType type);
+    /// "roruzeprefabs/eWorld1/Zi2Rozed_eWorld1_eSlowp"; the flat figure has no "p".
+    static std::string PrefabPath(Zi2Tileset tileset, RozedType type, bool perspectiveMode = true);
 
     void SetParentTile(int i, int j);
+    /// Makes that its tile, and sets out from it towards the jar.
+    void SnapToTile(int i, int j);
     TileCoords ParentTile() const { return {parentTile_i, parentTile_j}; }
     /// Brings it to life on its parent tile, with the hit points of the current wave.
     void Init();
@@ -40,11 +42,14 @@ public:
     /// Up to MAX_SLOW_AMOUNT.
     void AddSlow(float seconds);
     void SetMaxSlow() { slowAmount = MAX_SLOW_AMOUNT; }
+    void SetPostStunSlow();
     void ShowHealth();
 
     void ReachCookieJar();
     void KillMeNow(bool grantCoins);
     int cashValue() const;
+    /// Its worth in a score, which grows with the wave, its age and the difficulty.
+    int CalcPointValue() const;
 
     Zi2RozedData Save() const;
     /// For a rozed that already stands at its saved place and has had its Init().
@@ -59,6 +64,7 @@ public:
     bool specialSplosionShouldRotate = false;
     int bedPoints = 1;  // cookies taken from the jar
     float cashMultiplier = 1;
+    float pointMultiplier = 1;
     float hpMultiplier = 1;
     float speedMultiplier = 1;
     const Template* slowEffectPrefab = nullptr;
@@ -96,6 +102,7 @@ private:
     void CreateAttachments();
     void WearHat(HatType hat);
     void PlayDeathSounds() const;
+    void CountKill() const;
     void PayReward() const;
     void Explode() const;
     void LeaveBoard();

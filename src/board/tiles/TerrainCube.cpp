@@ -9,13 +9,15 @@ using Piece = Handle<SceneObject> TerrainCube::*;
 struct Side {
     int dx, dy;
     Piece wall;
+    std::vector<Handle<SceneObject>> TerrainCube::*grass;
+    void (TerrainCube::*enableRandomDetail)();
 };
 
 constexpr Side kSides[] = {
-    {-1, 0, &TerrainCube::m_leftSide},
-    {+1, 0, &TerrainCube::m_rightSide},
-    {0, -1, &TerrainCube::m_bottomSide},
-    {0, +1, &TerrainCube::m_topSide},
+    {-1, 0, &TerrainCube::m_leftSide, &TerrainCube::m_edgeGrass_Left, &TerrainCube::EnableRandomDetail_Left},
+    {+1, 0, &TerrainCube::m_rightSide, &TerrainCube::m_edgeGrass_Right, &TerrainCube::EnableRandomDetail_Right},
+    {0, -1, &TerrainCube::m_bottomSide, &TerrainCube::m_edgeGrass_Down, &TerrainCube::EnableRandomDetail_Down},
+    {0, +1, &TerrainCube::m_topSide, &TerrainCube::m_edgeGrass_Up, &TerrainCube::EnableRandomDetail_Up},
 };
 
 struct Corner {
@@ -38,9 +40,13 @@ void Switch(SceneObject* piece, bool on) {
 }  // namespace
 
 void TerrainCube::Autotile(const IsShown& isShown) {
-    EnableGroundFace(false, false, false);
+    EnableAllParts(false);
     const bool shown = isShown(0, 0);
-    for (const Side& side : kSides) Switch(this->*side.wall, shown && !isShown(side.dx, side.dy));
+    for (const Side& side : kSides) {
+        if (!shown || isShown(side.dx, side.dy)) continue;
+        Switch(this->*side.wall, true);
+        (this->*side.enableRandomDetail)();
+    }
     for (const Corner& corner : kCorners) {
         const bool alongX = isShown(corner.dx, 0);
         const bool alongY = isShown(0, corner.dy);
@@ -49,6 +55,19 @@ void TerrainCube::Autotile(const IsShown& isShown) {
         Switch(this->*corner.plugAlongX, shown && !alongX && !diagonal);
         Switch(this->*corner.plugAlongY, shown && !alongY && !diagonal);
         Switch(this->*corner.corner, shown && !alongX && !alongY && !diagonal);
+    }
+}
+
+void TerrainCube::EnableAllParts(bool show) {
+    Switch(m_groundFace, show);
+    Switch(m_groundFaceDark, show);
+    for (const Side& side : kSides) {
+        Switch(this->*side.wall, show);
+        for (SceneObject* tuft : this->*side.grass) Switch(tuft, show);
+    }
+    for (const Corner& corner : kCorners) {
+        for (Piece piece : {corner.corner, corner.outsideCorner, corner.plugAlongX, corner.plugAlongY})
+            Switch(this->*piece, show);
     }
 }
 
@@ -62,4 +81,8 @@ void TerrainCube::EnableGroundFace(bool show, bool isDark, bool isAlternate) {
 
 void TerrainCube::Show(bool show) {
     for (MeshRenderer* renderer : Object().FindAllInChildren<MeshRenderer>(Search::All)) renderer->SetEnabled(show);
+}
+
+void TerrainCube::HideGrass(const std::vector<Handle<SceneObject>>& tufts) {
+    for (const SceneObject* tuft : tufts) tuft->Get<MeshRenderer>().SetEnabled(false);
 }

@@ -13,8 +13,15 @@ public:
 
     /// Shows the sides and corners that the neighbours call for, and no top face.
     void Autotile(const IsShown& isShown);
+    /// Switches every piece but the alternate top faces.
+    void EnableAllParts(bool show);
     /// Shows one top face, or none.
     void EnableGroundFace(bool show, bool isDark, bool isAlternate);
+    // The grass of an open side is left undrawn.
+    void EnableRandomDetail_Left() { HideGrass(m_edgeGrass_Left); }
+    void EnableRandomDetail_Right() { HideGrass(m_edgeGrass_Right); }
+    void EnableRandomDetail_Down() { HideGrass(m_edgeGrass_Down); }
+    void EnableRandomDetail_Up() { HideGrass(m_edgeGrass_Up); }
     /// Switches every renderer of the cube, whichever pieces are in use.
     void Show(bool show);
 
@@ -29,4 +36,8 @@ public:
     Handle<SceneObject> m_corner_UR, m_outsideCorner_UR, m_plug_UR_Right, m_plug_UR_Up;
     Handle<SceneObject> m_corner_LL, m_outsideCorner_LL, m_plug_LL_Left, m_plug_LL_Down;
     Handle<SceneObject> m_corner_LR, m_outsideCorner_LR, m_plug_LR_Right, m_plug_LR_Down;
+    std::vector<Handle<SceneObject>> m_edgeGrass_Down, m_edgeGrass_Up, m_edgeGrass_Left, m_edgeGrass_Right;
+
+private:
+    static void HideGrass(const std::vector<Handle<SceneObject>>& tufts);
 };

@@ -129,6 +129,10 @@ void Zi2GameTile::OnDisable() {
     if (glowSprite) glowSprite->color.a = 0;
 }
 
+void Zi2GameTile::ShowPathSprite(bool /*show*/, Direction /*direction*/) {
+    if (pathSprite) pathSprite->SetActive(false);
+}
+
 void Zi2GameTile::ShowDistance() {
     const bool show = Board::Instance().showPathDebug;
     debugDisplay->SetActive(show);

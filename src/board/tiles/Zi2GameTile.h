@@ -56,6 +56,8 @@ public:
 
     /// Glows once if the tile is `dist` steps from the jar.
     void StartGlow(int dist);
+    /// Roruze show the way well enough, so the marker stays hidden whatever is asked.
+    void ShowPathSprite(bool show, Direction direction);
     /// Brings the debug display of the distance and the walls up to date.
     void ShowDistance();
 
@@ -77,6 +79,7 @@ public:
     Handle<TerrainCube> myTerrainCube;
     Handle<SceneObject> selectedEffect;
     Handle<SceneObject> phaseWarningGlowSprite;
+    Handle<SceneObject> pathSprite;  // may be empty
     Handle<SpriteRenderer> glowSprite;
     float glowFadeInTime = 0;  // seconds
     float glowFadeHoldTime = 0;

@@ -98,7 +98,9 @@ void Zi2GameTile::UpgradeTower(bool noCharge) {
     CarryOver(old, PlaceTower(*old.upgradeToThisTowerPrefab));
     --counters.numTowersBuilt[old.towerType];
     old.Object().DestroyNow();
-    if (!noCharge) ActionManager::TriggerTowerUpgradedAction(myTower->towerType);
+    if (noCharge) return;
+    ActionManager::TriggerTowerUpgradedAction(myTower->towerType);
+    Board::Instance().statistics.AddToTowerUpgrades();
 }
 
 void Zi2GameTile::SellTower() {
@@ -110,12 +112,14 @@ void Zi2GameTile::SellTower() {
     SoundManager::PlayWorldSound(board.assets.whitePoofSound);
     tower.sellPending = true;
     ActionManager::TriggerTowerSoldAction();
+    board.statistics.AddToTowersSold();
     --board.counters.numTowersBuilt[tower.towerType];
 
     Refund(tower);
     tower.Object().Destroy();
     myTowerObj = nullptr;
     myTower = nullptr;
+    if (tower.Find<Battery>()) RecalcWhichTilesAreBatteryPowered(board.theMap);
     if (tower.Find<PiggyBank>()) {
         const TileCoords at = GetMyTileCoords();
         board.host().AddRemoveDoodad(at.x, at.y, DoodadType::eSmashedPiggyBank, PlacementMode::ePlayMode_Spawn,
@@ -132,7 +136,7 @@ void Zi2GameTile::Refund(const TowerBrain& tower) const {
         board.view.CreateFloater(FloaterType::Spark, fmt::format("+{}", sparks), Object().Position());
     } else if (tower.towerType != TowerType::HeartBomb) {
         const auto* bank = tower.Find<PiggyBank>();
-        const int coins = bank ? bank->currentCoins : tower.sellValue;
+        const int coins = bank ? bank->GetCurrentSellValue() : tower.sellValue;
         board.counters.AddToCoins(coins);
         board.view.CreateFloater(FloaterType::Coin, fmt::format("+{}", coins), Object().Position());
     }

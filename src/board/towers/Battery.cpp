@@ -1,6 +1,6 @@
 #include "board/towers/Battery.h"
 
-#include "board/TileMap.h"
+#include "board/Board.h"
 #include "board/effects/BoardEffects.h"
 #include "board/indicators/NewHealthBar.h"
 #include "board/tiles/Zi2GameTile.h"
@@ -16,25 +16,24 @@ constexpr float kPoofHeight = 0.1f;
 void Battery::OnCreate() {
     m_indicator = FloatingElement::Create<NewHealthBar>(*batteryIndicatorPrefab, batteryIndicatorAnchor);
     m_indicator->Show(true);
-    SetPower(maxPower);
+}
+
+void Battery::OnStart() {
+    RecalcWhichTilesAreBatteryPowered(Board::Instance().theMap);
 }
 
 void Battery::OnDestroy() {
     FloatingElement::Discard(m_indicator);
 }
 
-void Battery::SetPower(float power) {
-    m_power = power;
-    m_indicator->SetPercent(power / maxPower);
-}
-
 void Battery::DrainPower(float amount) {
-    SetPower(m_power - amount);
-    if (m_power <= 0) KillMe();
+    power -= amount;
+    m_indicator->SetPercent(power / maxPower);
+    if (power <= 0) KillMe();
 }
 
 int Battery::GetCurrentSellValue() const {
-    return static_cast<int>(m_power / maxPower * static_cast<float>(TowerData::towerCosts[TowerType::Battery]) *
+    return static_cast<int>(power / maxPower * static_cast<float>(TowerData::towerCosts[TowerType::Battery]) *
                             kResaleShare);
 }
 
@@ -42,6 +41,7 @@ void Battery::KillMe() {
     auto& tile = Object().Parent()->Get<Zi2GameTile>();
     tile.myTowerObj = nullptr;
     tile.myTower = nullptr;
+    RecalcWhichTilesAreBatteryPowered(Board::Instance().theMap);
     PlacePoof(*Get<TowerBrain>().poofPrefab, Object().Position(), Object().LocalScale(), kPoofHeight);
     Object().Destroy();
 }
@@ -56,4 +56,8 @@ float Battery_GetDamageMultiplier(const TileMap& map, TileCoords tile, float bas
         multiplier += kMultiplierPerBattery;
     }
     return multiplier;
+}
+
+void RecalcWhichTilesAreBatteryPowered(const TileMap& map) {
+    for (const Zi2GameTile* tile : map) Battery_GetDamageMultiplier(map, tile->GetMyTileCoords(), 0);
 }

@@ -15,8 +15,7 @@ public:
     /// In sparks.
     int GetCurrentSellValue() const;
 
-    float power() const { return m_power; }
-    void SetPower(float power);
+    float power = maxPower;
 
     /// The bar that shows the power left.
     const Template* batteryIndicatorPrefab = nullptr;
@@ -24,13 +23,16 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 
     void KillMe();
 
     Handle<NewHealthBar> m_indicator;
-    float m_power = maxPower;
 };
 
 /// 1, plus 2 for each battery next to the tile. Each of them loses `baseDamage`.
 float Battery_GetDamageMultiplier(const TileMap& map, TileCoords tile, float baseDamage);
+
+/// Brings the gauge of every battery up to date.
+void RecalcWhichTilesAreBatteryPowered(const TileMap& map);

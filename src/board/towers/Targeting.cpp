@@ -35,6 +35,11 @@ float DegreesBetween(Vec2 from, Vec2 to) {
     return Degrees(std::atan2(from.x * to.y - from.y * to.x, glm::dot(from, to)));
 }
 
+float GetVectorFacingInDegrees(Vec3 direction) {
+    const float degreesBetween = std::abs(DegreesBetween({1, 0}, Vec2{direction}));
+    return direction.y > 0 ? degreesBetween : -degreesBetween;
+}
+
 SceneObject* MarkedTargetInRange(Vec3 from, float range) {
     SceneObject* marked = Board::Instance().currentDoodadTarget;
     return !IsGone(marked) && IsInRange(from, *marked, range) ? marked : nullptr;

@@ -18,6 +18,8 @@ Vec2 OnBoard(Vec3 worldVector);
 bool IsInRange(Vec3 from, const SceneObject& target, float range);
 /// The turn about the board's normal from one direction to the other, anticlockwise, -180 to 180.
 float DegreesBetween(Vec2 from, Vec2 to);
+/// The turn from the x axis to a direction laid flat. Straight left is -180.
+float GetVectorFacingInDegrees(Vec3 direction);
 
 /// What the player has marked as the towers' target, if it is within range.
 SceneObject* MarkedTargetInRange(Vec3 from, float range);

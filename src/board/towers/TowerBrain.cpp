@@ -51,17 +51,16 @@ void TowerBrain::OnCreate() {
 void TowerBrain::CreateIndicators() {
     const BoardAssets& assets = Board::Instance().assets;
     if (upgradeIndicatorAnchor) {
-        myUpgradeIndicator =
-            FloatingElement::Create<UpgradeIndicator>(*assets.upgradeIndicatorPrefab, upgradeIndicatorAnchor);
-        myUpgradeIndicator->m_activateInsteadOfUpgrade = activateInsteadOfUpgrade;
+        myUpgradeIndicator = FloatingElement::Create<UpgradeIndicator>(*assets.upgradeIndicatorPrefab);
+        myUpgradeIndicator->SetData(upgradeIndicatorAnchor, activateInsteadOfUpgrade);
     }
     if (batteryPoweredIndicatorAnchor) {
         myBatteryPoweredIndicator = FloatingElement::Create<UpgradeIndicator>(*assets.batteryPoweredIndicatorPrefab,
                                                                               batteryPoweredIndicatorAnchor);
     }
     if (const Template* ring = ChargeRingPrefab(towerType, assets); ring && rechargeIndicatorAnchor) {
-        myRechargeIndicator = FloatingElement::Create<RechargeIndicator>(*ring, rechargeIndicatorAnchor);
-        myRechargeIndicator->myTowerBrain = this;
+        myRechargeIndicator = FloatingElement::Create<RechargeIndicator>(*ring);
+        myRechargeIndicator->SetData(rechargeIndicatorAnchor, *this);
     }
 }
 
@@ -116,7 +115,7 @@ bool TowerBrain::IsPowerTower() const {
 
 Zi2TowerData TowerBrain::Save() const {
     Zi2TowerData data{.myTileX = Tile().x, .myTileY = Tile().y, .towerType = towerType, .towerLevel = towerLevel};
-    if (const auto* battery = Find<Battery>()) data.batteryPower = battery->power();
+    if (const auto* battery = Find<Battery>()) data.batteryPower = battery->power;
     if (const auto* bank = Find<PiggyBank>()) data.currentCoins = bank->currentCoins;
     if (IsPowerTower()) {
         data.currentChargePercentage = currentChargePercentage;
@@ -128,7 +127,7 @@ Zi2TowerData TowerBrain::Save() const {
 }
 
 void TowerBrain::Restore(const Zi2TowerData& data) {
-    if (auto* battery = Find<Battery>()) battery->SetPower(std::clamp(data.batteryPower, 0.0f, battery->maxPower));
+    if (auto* battery = Find<Battery>()) battery->power = std::clamp(data.batteryPower, 0.0f, Battery::maxPower);
     if (auto* bank = Find<PiggyBank>()) bank->currentCoins = std::clamp(data.currentCoins, 0, bank->maxCoins);
     if (IsPowerTower()) {
         // The power period is not saved, so nothing would ever end an active tower's turn.

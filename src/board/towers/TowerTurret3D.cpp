@@ -12,8 +12,8 @@
 namespace {
 
 constexpr float kRangeMargin = 0.001f;
-constexpr float kMagicCooldownFactor = 0.955f;  // makes up for cooldowns that end between two frames
-constexpr float kAimingTime = 0.5f;             // seconds before its next shot at which it starts to turn
+constexpr float magicCooldownFactor = 0.955f;  // makes up for cooldowns that end between two frames
+constexpr float kAimingTime = 0.5f;            // seconds before its next shot at which it starts to turn
 constexpr float kPausedTimeScale = 0.0001f;
 
 }  // namespace
@@ -23,7 +23,7 @@ float TowerTurret3D::AdjustedRange() const {
 }
 
 float TowerTurret3D::AdjustedSecondsToCoolDown() const {
-    return secondsToCoolDown * kMagicCooldownFactor;
+    return secondsToCoolDown * magicCooldownFactor;
 }
 
 void TowerTurret3D::OnCreate() {
@@ -130,8 +130,11 @@ float TowerTurret3D::DrawBatteryPower(float drain) const {
 
 void TowerTurret3D::ShowShot(float volume) {
     if (myAnimController) myAnimController->SetTrigger("Fire");
-    if (spinsWhenFiring) currentSpinSpeed = spinSpeed;
     SoundManager::PlayWorldSound(fireSound, volume);
+}
+
+void TowerTurret3D::StartSpin() {
+    if (spinsWhenFiring) currentSpinSpeed = spinSpeed;
 }
 
 void TowerTurret3D::TriggerDetonationCountdown() {

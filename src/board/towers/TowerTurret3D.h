@@ -41,8 +41,9 @@ public:
     Vec3 Origin() const { return towerRootObj->Position(); }
     /// The battery multiplier of an attack that takes `drain` from each battery next to the tower.
     float DrawBatteryPower(float drain) const;
-    /// The recoil, spin and sound of a shot.
+    /// The recoil and the sound of a shot.
     void ShowShot(float volume = 1);
+    void StartSpin();
 
     // From the template.
     Handle<SceneObject> towerRootObj;

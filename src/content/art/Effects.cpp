@@ -2,6 +2,7 @@
 
 #include "content/art/ModelKit.h"
 #include "engine/animation/Curve.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/ParticleEmitter.h"
 
 using namespace toys;
@@ -9,7 +10,7 @@ using namespace toys;
 namespace {
 
 constexpr float kChestHeight = 0.11f;
-constexpr float kGravity = 4.5f;
+constexpr float kGravityShare = 0.46f;  // so that what is thrown up can be seen to fall
 
 using Colors = std::vector<Color>;
 
@@ -121,7 +122,7 @@ ParticleStyle Droplets(Colors colors) {
             .sprite = GetStockSprite(StockSprite::Disc),
             .angle = {25, 85},
             .speed = {0.4f, 0.7f},
-            .gravity = {0, 0, kGravity * 0.7f},
+            .gravity = Physics::Gravity() * kGravityShare * 0.7f,
             .size = {0.045f, 0.075f},
             .endScale = 0.35f,
             .colors = std::move(colors),
@@ -135,7 +136,7 @@ ParticleStyle Debris(MeshPtr mesh, float size, Colors colors, int count) {
             .mesh = std::move(mesh),
             .angle = {10, 38},
             .speed = {0.9f, 1.4f},
-            .gravity = {0, 0, kGravity},
+            .gravity = Physics::Gravity() * kGravityShare,
             .spin = {200, 600},
             .size = {size * 0.7f, size},
             .colors = std::move(colors),

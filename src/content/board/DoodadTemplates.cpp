@@ -33,6 +33,8 @@ constexpr Bulk kSmall{"Doodads/TargetMarker", 0.125f, 0.09f, 0.24f};
 constexpr Bulk kLarge{"Doodads/LargeTargetMarker", 0.25f, 0.2f, 0.38f};
 
 constexpr Vec3 kSignTowardsCamera{0, -0.16f, -0.24f};  // clear of the model that it is put on
+constexpr float kNoSmokingSignSize = 0.2f;
+constexpr float kSpawnSignSize = 0.11f;  // tells the editor's doors with waves of their own from the default one
 constexpr float kDoorLaunchSpeed = 5;
 constexpr Vec3 kDoorSpin{420, 260, 150};
 constexpr float kSecondsBetweenSweaterCrackles = 1.7f;
@@ -131,6 +133,17 @@ void BuildSmashedPig(SceneObject& root, DoodadType type) {
     root.Add<SmashedPig>();
 }
 
+SpriteRenderer& AddSign(SceneObject& root, std::string_view icon, float size) {
+    SceneObject& picture = root.AddChild("Picture");
+    picture.SetLocalPosition(kSignTowardsCamera);
+    auto& image = picture.Add<SpriteRenderer>();
+    image.sprite = FindSprite(icon);
+    image.size = Vec2{size};
+    image.billboard = true;
+    image.sortingOrder = 10;
+    return image;
+}
+
 void BuildDoor(SceneObject& root, DoodadType type) {
     const DoorParts parts = BuildDoorModel(root, type);
     SceneObject& launchPad = root.AddChild("Launch Pad");
@@ -149,7 +162,10 @@ void BuildDoor(SceneObject& root, DoodadType type) {
         door.doesntCountAsDoodad = true;
         root.Add<TheDoor>();
     } else {
-        root.Add<SpawnSpot>().spawnSpotType = type;
+        auto& spot = root.Add<SpawnSpot>();
+        spot.spawnSpotType = type;
+        spot.myDebugDisplay = AddSign(root, "Icons/wave", kSpawnSignSize).Object();
+        spot.myDebugDisplay->SetActive(false);
     }
 }
 
@@ -164,14 +180,7 @@ void BuildCookieJar(SceneObject& root, DoodadType type) {
 }
 
 void BuildNoSmokingSign(SceneObject& root) {
-    SceneObject& picture = root.AddChild("Picture");
-    picture.SetLocalPosition(kSignTowardsCamera);
-    auto& image = picture.Add<SpriteRenderer>();
-    image.sprite = FindSprite("Icons/no");
-    image.size = Vec2{0.2f};
-    image.billboard = true;
-    image.sortingOrder = 10;
-    root.Add<Zi2NoSmoking>().m_myImage = image;
+    root.Add<Zi2NoSmoking>().m_myImage = AddSign(root, "Icons/no", kNoSmokingSignSize);
 }
 
 void Register(std::initializer_list<DoodadType> types, void (*build)(SceneObject&, DoodadType)) {

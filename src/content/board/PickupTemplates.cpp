@@ -102,10 +102,26 @@ void BuildFloater(SceneObject& root) {
     floater.fadeTime = 0.35f;
 }
 
-void BuildBurst(SceneObject& root, Color color, float scale) {
+/// Effects are modelled upright and at their real size, so this undoes the pose that a pickup gives them.
+SceneObject& AddUprightLook(SceneObject& root, float scaleGiven) {
     SceneObject& look = root.AddChild("Look");
-    look.SetLocalScale(scale);
-    root.Add<OneShotAnim>().lifetime = BuildEffect(look, Effect::Collect, color);
+    look.SetLocalScale(1 / scaleGiven);
+    look.SetLocalEuler(-Toast::kEffectAngles);
+    return look;
+}
+
+void BuildGlow(SceneObject& root, Color color) {
+    BuildEffect(AddUprightLook(root, Toast::kWorldEffectScale), Effect::PickupGlow, color);
+}
+
+void BuildBurst(SceneObject& root, Color color) {
+    root.Add<OneShotAnim>().lifetime =
+        BuildEffect(AddUprightLook(root, Toast::kCollectEffectScale), Effect::Collect, color);
+}
+
+void BuildSweaterSpark(SceneObject& root) {
+    root.SetLocalScale(0.5f);
+    root.Add<OneShotAnim>().lifetime = BuildEffect(root, Effect::Collect, kBlue);
 }
 
 }  // namespace
@@ -122,10 +138,9 @@ void RegisterPickupTemplates() {
     for (const PickupRow& row : kPickups)
         RegisterTemplate(row.path, [&row](SceneObject& root) { BuildPickup(root, row); });
     for (const PickupColor& row : kPickupColors) {
-        RegisterTemplate(PickupGlowPath(row.contents),
-                         [&row](SceneObject& root) { BuildEffect(root, Effect::PickupGlow, row.color); });
-        RegisterTemplate(PickupBurstPath(row.contents), [&row](SceneObject& root) { BuildBurst(root, row.color, 1); });
+        RegisterTemplate(PickupGlowPath(row.contents), [&row](SceneObject& root) { BuildGlow(root, row.color); });
+        RegisterTemplate(PickupBurstPath(row.contents), [&row](SceneObject& root) { BuildBurst(root, row.color); });
     }
-    RegisterTemplate(kSweaterSparkPath, [](SceneObject& root) { BuildBurst(root, kBlue, 0.5f); });
+    RegisterTemplate(kSweaterSparkPath, BuildSweaterSpark);
     RegisterTemplate(kFloaterPath, BuildFloater);
 }

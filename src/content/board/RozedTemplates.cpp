@@ -17,6 +17,7 @@ constexpr float kTurnRate = 540;  // degrees per second
 constexpr float kTapRadius = 0.11f;
 constexpr float kTapHeight = 0.08f;
 constexpr float kMarkerRadius = 0.125f;
+constexpr float kFlatThickness = 0.15f;
 
 bool IsBoss(RozedType type) {
     return ToInt(type) >= ToInt(RozedType::eBossSlow);
@@ -75,6 +76,12 @@ void BuildRozed(SceneObject& root, Zi2Tileset tileset, const RozedTuning& tuning
     root.Add<Collider>().AsSphere(tuning.radius);
 }
 
+/// The same figure, pressed to a cut-out.
+void BuildFlatRozed(SceneObject& root, Zi2Tileset tileset, const RozedTuning& tuning) {
+    BuildRozed(root, tileset, tuning);
+    root.Get<Zi2Rozed>().myTiltBase->SetLocalScale({kFlatThickness, 1, 1});
+}
+
 void BuildTapTarget(SceneObject& root) {
     root.SetLayer(kTapLayer);
     root.Add<Collider>().AsSphere(kTapRadius, {0, kTapHeight, 0});
@@ -92,6 +99,8 @@ void RegisterRozedTemplates() {
         for (const RozedTuning& tuning : kRozedTuning) {
             RegisterTemplate(Zi2Rozed::PrefabPath(tileset, tuning.type),
                              [tileset, &tuning](SceneObject& root) { BuildRozed(root, tileset, tuning); });
+            RegisterTemplate(Zi2Rozed::PrefabPath(tileset, tuning.type, false),
+                             [tileset, &tuning](SceneObject& root) { BuildFlatRozed(root, tileset, tuning); });
         }
     }
     RegisterTemplate(kRozedTapTargetPath, BuildTapTarget);

@@ -7,6 +7,7 @@
 #include "board/tiles/TerrainCube.h"
 #include "board/tiles/TileBounce.h"
 #include "board/tiles/Zi2GameTile.h"
+#include "content/art/Scenery.h"
 #include "content/art/TerrainArt.h"
 #include "content/board/GroundTemplates.h"
 #include "content/board/SharedAssets.h"
@@ -27,6 +28,8 @@ constexpr std::string_view kFramePath = "GameTiles/Frame";
 constexpr std::string_view kGhostPath = "GameTiles/Ghost";
 constexpr float kDecalZ = -0.008f;
 constexpr float kTapDepth = 0.02f;
+constexpr float kBackdropDepth = 0.3f;
+constexpr float kBackdropSize = 2.9f;
 
 constexpr Color kSelectedColor = Rgb(0xffffff);
 constexpr Color kPathGlowColor = Rgb(0xfff27a);
@@ -139,6 +142,15 @@ void BuildRoadPiece(SceneObject& root, Zi2Tileset tileset, RoadPiece piece) {
     road.oilSprite = AddModel(*road.surface, "Oil", OilMesh(piece)).Object();
 }
 
+/// A plain card under the island.
+void BuildBackdrop(SceneObject& root, Zi2Tileset tileset) {
+    root.SetLocalPosition({0, 0, kBackdropDepth});
+    auto& card = root.Add<SpriteRenderer>();
+    card.sprite = FindSprite(kFramePath);
+    card.size = Vec2{kBackdropSize};
+    card.color = LookOf(tileset).sky.top;
+}
+
 std::string RoadPiecePath(Zi2Tileset tileset, RoadPiece piece) {
     return fmt::format("Zi2_AllRoads/{}/Piece{}", NameOf(tileset), ToInt(piece));
 }
@@ -157,6 +169,8 @@ void RegisterTileTemplates() {
     for (Zi2Tileset tileset : AllOf<Zi2Tileset>()) {
         RegisterTemplate(fmt::format("GameTiles/{}_GameTilePrefab", NameOf(tileset)),
                          [=](SceneObject& root) { BuildTile(root, tileset); });
+        RegisterTemplate(fmt::format("roruzeprefabs/{0}/BGSprite_{0}", NameOf(tileset)),
+                         [=](SceneObject& root) { BuildBackdrop(root, tileset); });
         for (RoadPiece piece : kRoadPieces) {
             RegisterTemplate(RoadPiecePath(tileset, piece),
                              [=](SceneObject& root) { BuildRoadPiece(root, tileset, piece); });

@@ -109,5 +109,6 @@ void BuildARScene(const GameScene& scene) {
     placer.SetEnabled(false);
     placer.m_worldAnchor = scene.root.AddChild("AR World Anchor");
     placer.m_worldAnchor->SetLocalPosition({0, 0, kIslandDepth});
+    scene.game.gcm.m_arWorldAnchor = placer.m_worldAnchor;
     AddAdjustmentUI(scene, placer, session.Object().Add<Zi2ScaleMe>());
 }

@@ -1,6 +1,7 @@
 #include "core/balance/CurrencyHelper.h"
 
 #include "core/data/Worlds.h"
+#include "engine/widgets/SpriteFiles.h"
 
 namespace {
 
@@ -55,4 +56,8 @@ int CurrencyHelper::GetWorldIdForWorldCurrency(CurrencyType currencyType) {
 
 std::string CurrencyHelper::IconPathForCurrency(CurrencyType currencyType) {
     return "Ui/Currency/" + NameOf(currencyType) + "Icon";
+}
+
+engine::SpritePtr CurrencyHelper::LoadIconForCurrency(CurrencyType currencyType) {
+    return engine::FindSprite(IconPathForCurrency(currencyType));
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/data/Vocabulary.h"
+#include "engine/render/Sprite.h"
 
 /// Which currencies belong to which world. Anything outside worlds 1 to 8 has Darkstone for all three.
 class CurrencyHelper {
@@ -19,4 +20,6 @@ public:
 
     /// The resource path of the currency's sprite: "Ui/Currency/JadeIcon".
     static std::string IconPathForCurrency(CurrencyType currencyType);
+    /// Null when there is no such sprite.
+    static engine::SpritePtr LoadIconForCurrency(CurrencyType currencyType);
 };

@@ -10,8 +10,8 @@ namespace {
 constexpr std::size_t kMaxNameLength = 200;
 constexpr std::string_view kPreferencesFilename = "/preferences.json";
 constexpr std::array kOwnFiles{
-    overallGameProgressFilename, towerUpgradesFilename, currenciesFilename,    gipFileName,
-    kOlderGipFileName,           soundSettingsFilename, kExceptionLogFilename, kPreferencesFilename};
+    overallGameProgressFilename, towerUpgradesFilename, currenciesFilename,    gipFileName,         kOlderGipFileName,
+    kBinaryGipFileName,          soundSettingsFilename, kExceptionLogFilename, kPreferencesFilename};
 
 bool IsPlain(std::string_view name) {
     const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || std::iscntrl(c) != 0; };

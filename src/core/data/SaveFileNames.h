@@ -8,6 +8,7 @@ inline constexpr std::string_view towerUpgradesFilename = "/tu_1001.dat";
 inline constexpr std::string_view currenciesFilename = "/curr_1001.dat";
 inline constexpr std::string_view gipFileName = "/gip_1002.dat";
 inline constexpr std::string_view kOlderGipFileName = "/gip_1001.dat";
+inline constexpr std::string_view kBinaryGipFileName = "/gip_u.txt";
 inline constexpr std::string_view soundSettingsFilename = "/sound_1001.dat";
 inline constexpr std::string_view kExceptionLogFilename = "/exceptions.log";
 

@@ -9,21 +9,21 @@
 void InputManager::OnLateUpdate() {
     const platform::Pointer& pointer = platform::CurrentPointer();
     if (pointer.wentDown) Press(pointer.position);
-    if (!m_buttonObj) return;
+    if (!buttonObj) return;
 
     const Vec3 point{pointer.position, 0};
     if (pointer.wentDown) {
-        m_buttonObj->Send(kHandleButtonPress, point);
+        buttonObj->Send(kHandleButtonPress, point);
     } else if (pointer.isDown) {
-        m_buttonObj->Send(kHandleButtonHold, point);
+        buttonObj->Send(kHandleButtonHold, point);
     } else if (pointer.wentUp) {
-        std::exchange(m_buttonObj, nullptr)->Send(kHandleButtonRelease, point);
+        std::exchange(buttonObj, nullptr)->Send(kHandleButtonRelease, point);
     }
 }
 
 void InputManager::Press(Vec2 point) {
     const bool isSwallowed = std::exchange(disableInputForOneClick, false) || IsPointerOverWidget(point);
-    m_buttonObj = isSwallowed ? nullptr : ButtonAt(point);
+    buttonObj = isSwallowed ? nullptr : ButtonAt(point);
 }
 
 SceneObject* InputManager::ButtonAt(Vec2 point) const {

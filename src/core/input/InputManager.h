@@ -23,5 +23,5 @@ private:
     void Press(Vec2 point);
     SceneObject* ButtonAt(Vec2 point) const;
 
-    Handle<SceneObject> m_buttonObj;  // under the current press
+    Handle<SceneObject> buttonObj;  // under the current press
 };

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr float kMaxTapTravel = 0.08f;  // of the screen's height, across as well as up
+constexpr float kUsualTargetScale = 1.1f;
 constexpr Vec3 kDefaultColliderSize{1, 1, 0.2f};
 
 }  // namespace
@@ -19,16 +20,17 @@ void rud_instantbutton3::OnCreate() {
 }
 
 void rud_instantbutton3::OnStart() {
-    if (Object().LocalScale() != Vec3{0}) m_defaultScale = Object().LocalScale();
+    if (targetScale == 0) targetScale = kUsualTargetScale;
+    if (Object().LocalScale() != Vec3{0}) defaultScale = Object().LocalScale();
     if (!Find<Collider>()) Object().Add<Collider>().AsBox(kDefaultColliderSize);
 }
 
 void rud_instantbutton3::HandleButtonPress(Vec3 pos3) {
-    if (m_state != ButtonState::eIdle) return;
-    m_initialTouchPoint = m_currentTouchPoint = Vec2{pos3};
-    Object().SetLocalScale(m_defaultScale * targetScale);
+    if (eCurrentState != ButtonState::eIdle) return;
+    initialTouchPoint = m_currentTouchPoint = Vec2{pos3};
+    Object().SetLocalScale(defaultScale * targetScale);
     SoundManager::PlayOneShot(buttonPressedSound);
-    m_state = ButtonState::ePressed;
+    eCurrentState = ButtonState::ePressed;
     Tell(pressMessageName);
 }
 
@@ -53,7 +55,7 @@ void rud_instantbutton3::HandleSecondTouchHold() {
 
 bool rud_instantbutton3::MovedTooFar() const {
     const Vec2 travel =
-        glm::abs(m_currentTouchPoint - m_initialTouchPoint) / static_cast<float>(platform::ScreenHeight());
+        glm::abs(m_currentTouchPoint - initialTouchPoint) / static_cast<float>(platform::ScreenHeight());
     return travel.x >= kMaxTapTravel || travel.y >= kMaxTapTravel;
 }
 
@@ -63,5 +65,5 @@ void rud_instantbutton3::Tell(const Message<>* message) const {
 }
 
 void rud_instantbutton3::Reset() {
-    if (std::exchange(m_state, ButtonState::eIdle) == ButtonState::ePressed) Object().SetLocalScale(m_defaultScale);
+    if (std::exchange(eCurrentState, ButtonState::eIdle) == ButtonState::ePressed) Object().SetLocalScale(defaultScale);
 }

@@ -30,7 +30,7 @@ public:
     const Message<>* press2MessageName = nullptr;
     const Message<>* hold2MessageName = nullptr;
     const Message<>* release2MessageName = nullptr;
-    float targetScale = 1.1f;  // while pressed
+    float targetScale = 0;  // while pressed; 0 for the usual
     bool allowInputEvenIfMovedTooFar = false;
 
 private:
@@ -47,8 +47,8 @@ private:
     void Tell(const Message<>* message) const;
     void Reset();
 
-    Vec2 m_initialTouchPoint{0};
+    Vec2 initialTouchPoint{0};
     Vec2 m_currentTouchPoint{0};
-    Vec3 m_defaultScale{1};
-    ButtonState m_state = ButtonState::eIdle;
+    Vec3 defaultScale{1};
+    ButtonState eCurrentState = ButtonState::eIdle;
 };

@@ -32,18 +32,27 @@ Number ParseNumber(std::string_view token) {
     return result.ec == std::errc{} && result.ptr == end ? value : Number{};
 }
 
+int GetEmailLineAsInt32(std::string_view token) {
+    return ParseNumber<int>(token);
+}
+
+float GetEmailLineAsSingle(std::string_view token) {
+    return ParseNumber<float>(token);
+}
+
+bool GetEmailLineAsBoolean(std::string_view token) {
+    return std::ranges::equal(token, std::string_view{"true"}, {}, [](unsigned char c) { return std::tolower(c); });
+}
+
 class TextSource final : public LevelSource {
 public:
     /// The header is skipped unread, so that a greeting before it does no harm.
     explicit TextSource(std::string_view text) : m_text(text) { NextToken(); }
 
-    int ReadInt() override { return ParseNumber<int>(NextToken()); }
-    float ReadFloat() override { return ParseNumber<float>(NextToken()); }
+    int ReadInt() override { return GetEmailLineAsInt32(NextToken()); }
+    float ReadFloat() override { return GetEmailLineAsSingle(NextToken()); }
 
-    bool ReadBool() override {
-        return std::ranges::equal(NextToken(), std::string_view{"true"}, {},
-                                  [](unsigned char c) { return std::tolower(c); });
-    }
+    bool ReadBool() override { return GetEmailLineAsBoolean(NextToken()); }
 
     int ReadSpawnSpotWaveCount() override { return ReadInt(); }
     bool HasStartingSparks(int version) const override { return version >= kFirstVersionWithSparks && HasTokenLeft(); }

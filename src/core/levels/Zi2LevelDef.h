@@ -110,6 +110,7 @@ struct Zi2LevelDef {
 
     std::vector<LevelPhase> levelPhases;  // entry 0 stands for the starting board and is never applied
     std::array<GameGoalQueue, kNumGoalQueues> m_gameGoalQueues;
+    bool hasGoalQueues = true;  // false for a blank level that has been neither stored nor played
     bool m_disableDefaultDoor = false;
     bool m_disableCookieJar = false;
     std::vector<TwistInfo> m_twistList;

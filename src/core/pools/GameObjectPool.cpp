@@ -2,7 +2,7 @@
 
 void GameObjectPool::PoolManagerPostInit() {
     if (std::exchange(m_filled, true)) return;
-    for (int i = 0; i < startingPoolSize; ++i) m_gameObjects.emplace_back(MakeHiddenInstance());
+    for (int i = 0; i < startingPoolSize; ++i) gameObjects.emplace_back(MakeHiddenInstance());
 }
 
 SceneObject& GameObjectPool::Get() {
@@ -15,7 +15,7 @@ SceneObject& GameObjectPool::Get() {
 void GameObjectPool::Put(SceneObject& returningObj) {
     returningObj.SetActive(false);
     if (returningObj.Parent() != &Home()) returningObj.SetParent(Home());
-    m_gameObjects.emplace_back(returningObj);
+    gameObjects.emplace_back(returningObj);
 }
 
 /// Hidden from the start, so that nothing sounds or registers itself before it is handed out.
@@ -25,9 +25,9 @@ SceneObject& GameObjectPool::MakeHiddenInstance() const {
 
 SceneObject& GameObjectPool::TakeInstance() {
     PoolManagerPostInit();
-    while (!m_gameObjects.empty()) {
-        SceneObject* oldest = m_gameObjects.front();
-        m_gameObjects.pop_front();
+    while (!gameObjects.empty()) {
+        SceneObject* oldest = gameObjects.front();
+        gameObjects.pop_front();
         if (oldest && !oldest->IsDoomed()) return *oldest;
         LogWarning("A {} was destroyed while it waited in its pool", gameObjectPrefab->Name());
     }

@@ -26,7 +26,7 @@ private:
     SceneObject& MakeHiddenInstance() const;
     SceneObject& TakeInstance();
 
-    std::deque<Handle<SceneObject>> m_gameObjects;
+    std::deque<Handle<SceneObject>> gameObjects;
     bool m_filled = false;
 };
 

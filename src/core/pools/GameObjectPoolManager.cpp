@@ -5,11 +5,11 @@ SceneObject& GameObjectPoolManager::PoolGet(const Template& objectPrefab) {
 }
 
 GameObjectPool& GameObjectPoolManager::PoolOf(const Template& objectPrefab) {
-    for (GameObjectPool* pool : m_pools) {
+    for (GameObjectPool* pool : pools) {
         if (pool && pool->gameObjectPrefab == &objectPrefab) return *pool;
     }
     auto& pool = Object().AddChild("Auto Pool (" + objectPrefab.Name() + ")").Add<GameObjectPool>();
     pool.gameObjectPrefab = &objectPrefab;
-    m_pools.emplace_back(pool);
+    pools.emplace_back(pool);
     return pool;
 }

@@ -12,5 +12,5 @@ public:
 private:
     GameObjectPool& PoolOf(const Template& objectPrefab);
 
-    std::vector<Handle<GameObjectPool>> m_pools;
+    std::vector<Handle<GameObjectPool>> pools;
 };

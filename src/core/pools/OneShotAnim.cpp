@@ -8,14 +8,14 @@ void OneShotAnim::OnCreate() {
 }
 
 void OneShotAnim::OnStart() {
-    if (!m_myPool) PoolGet(nullptr);
+    if (!myPool) PoolGet(nullptr);
 }
 
 void OneShotAnim::OnUpdate() {
-    if (!m_currentFadeTime) return;
-    *m_currentFadeTime -= FrameTime();
-    if (*m_currentFadeTime > 0) return;
-    if (m_myPool) {
+    if (!currentFadeTime) return;
+    *currentFadeTime -= FrameTime();
+    if (*currentFadeTime > 0) return;
+    if (myPool) {
         PutOneShotAnims();
     } else {
         Object().Destroy();
@@ -23,11 +23,11 @@ void OneShotAnim::OnUpdate() {
 }
 
 void OneShotAnim::PoolGet(GameObjectPool* owningPool) {
-    m_myPool = owningPool;
-    m_currentFadeTime = lifetime;
+    myPool = owningPool;
+    currentFadeTime = lifetime;
     for (SoundClip clip : playAllThese) SoundManager::PlayWorldSound(clip);
 }
 
 void OneShotAnim::PutOneShotAnims() {
-    if (GameObjectPool* pool = std::exchange(m_myPool, nullptr)) pool->Put(Object());
+    if (GameObjectPool* pool = std::exchange(myPool, nullptr)) pool->Put(Object());
 }

@@ -26,6 +26,6 @@ private:
 
     void PoolGet(GameObjectPool* owningPool);
 
-    Handle<GameObjectPool> m_myPool;
-    std::optional<float> m_currentFadeTime;
+    Handle<GameObjectPool> myPool;
+    std::optional<float> currentFadeTime;
 };

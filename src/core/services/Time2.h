@@ -14,24 +14,23 @@ public:
     /// The seconds of game time in this frame.
     static float deltaTime() {
         const Time2& clock = instance();
-        if (clock.m_paused || clock.m_paused2) return 0;
-        return std::min(RealFrameTime(), kMaxFrameTime) * clock.m_timeScale;
+        return std::min(RealFrameTime(), kMaxFrameTime) * clock._timeScale * clock._pausedScalar * clock._pausedScalar2;
     }
 
     /// 0 is paused, 1 normal and 2 double speed.
-    static float timeScale() { return instance().m_timeScale; }
-    static void SetTimeScale(float timeScale) { instance().m_timeScale = timeScale; }
+    static float timeScale() { return instance()._timeScale; }
+    static void SetTimeScale(float timeScale) { instance()._timeScale = timeScale; }
 
     /// The hold while a phase change settles.
-    bool IsPaused() const { return m_paused; }
-    void SetPaused(bool paused) { m_paused = paused; }
+    bool IsPaused() const { return _pausedScalar == 0; }
+    void SetPaused(bool paused) { _pausedScalar = paused ? 0 : 1; }
 
     /// The hold while a completed goal is shown.
-    bool IsPaused2() const { return m_paused2; }
-    void SetPaused2(bool paused) { m_paused2 = paused; }
+    bool IsPaused2() const { return _pausedScalar2 == 0; }
+    void SetPaused2(bool paused) { _pausedScalar2 = paused ? 0 : 1; }
 
 private:
-    float m_timeScale = 1;
-    bool m_paused = false;
-    bool m_paused2 = false;
+    float _timeScale = 1;
+    float _pausedScalar = 1;
+    float _pausedScalar2 = 1;
 };

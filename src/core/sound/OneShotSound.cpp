@@ -4,7 +4,7 @@
 
 void OneShotSound::Play() {
     Get<AudioSource>().Play();
-    m_startedPlaying = true;
+    startedPlaying = true;
 }
 
 void OneShotSound::Stop() {
@@ -17,7 +17,7 @@ void OneShotSound::RegisterForSoundEndedCallback(SceneObject& object, const Mess
 }
 
 void OneShotSound::OnUpdate() {
-    if (!m_startedPlaying || Get<AudioSource>().IsPlaying()) return;
+    if (!startedPlaying || Get<AudioSource>().IsPlaying()) return;
     if (m_objectToNotifyWhenDone) m_objectToNotifyWhenDone->Broadcast(*m_functionToCallWhenDone, this);
     Object().Destroy();
 }

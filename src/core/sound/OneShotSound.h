@@ -13,7 +13,7 @@ public:
 private:
     void OnUpdate() override;
 
-    bool m_startedPlaying = false;
+    bool startedPlaying = false;
     Handle<SceneObject> m_objectToNotifyWhenDone;
     const Message<OneShotSound*>* m_functionToCallWhenDone = nullptr;
 };

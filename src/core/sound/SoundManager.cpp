@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float kMinTimeBetweenLikeSounds = 0.1f;  // seconds of frame time
+constexpr float minTimeBetweenLikeSounds = 0.1f;  // seconds of frame time
 constexpr float kWorldPitchVariation = 0.12f;
 constexpr const char* kSfxEnabledKey = "sfxEnabled";
 
@@ -29,8 +29,8 @@ void SoundManager::OnCreate() {
     m_whirlwindLoop = &AddSource("WhirlwindLoop", clips.whirlwindLoop, true);
     m_buttonClick = &AddSource("ButtonClick", clips.buttonClick, false);
     m_backButtonClick = &AddSource("BackButtonClick", clips.backButtonClick, false);
-    m_gameMusic = &AddSource("GameMusic", clips.gameMusic, true);
-    m_menuMusic = &AddSource("MenuMusic", clips.menuMusic, true);
+    gameMusicBehavior = &AddSource("GameMusic", clips.gameMusic, true);
+    menuMusicBehavior = &AddSource("MenuMusic", clips.menuMusic, true);
     LoadUserSettings();
 }
 
@@ -47,9 +47,9 @@ SoundBehavior& SoundManager::AddSource(std::string_view name, SoundClip clip, bo
 }
 
 bool SoundManager::MayStart(SoundClip clip) {
-    if (!clip || !m_sfxEnabled) return false;
+    if (!clip || !bSFXEnabled) return false;
     const auto played = m_secondsSinceLastPlayed.find(clip);
-    return played == m_secondsSinceLastPlayed.end() || played->second >= kMinTimeBetweenLikeSounds;
+    return played == m_secondsSinceLastPlayed.end() || played->second >= minTimeBetweenLikeSounds;
 }
 
 OneShotSound* SoundManager::PlayOneShot(SoundClip audioClip, float volume, float pitch, float pitchVariation) {
@@ -80,14 +80,14 @@ void SoundManager::PlayBackButtonClick() {
 }
 
 void SoundManager::ToggleEnableSFX() {
-    instance().m_sfxEnabled = !IsSFXEnabled();
+    instance().bSFXEnabled = !IsSFXEnabled();
     instance().SaveUserSettings();
 }
 
 void SoundManager::LoadUserSettings() {
     LoadSaveFile(soundSettingsFilename, [this](std::string_view text) {
         try {
-            m_sfxEnabled = nlohmann::json::parse(text).value(kSfxEnabledKey, true);
+            bSFXEnabled = nlohmann::json::parse(text).value(kSfxEnabledKey, true);
         } catch (const nlohmann::json::exception& error) {
             throw FormatError(error.what());
         }
@@ -95,18 +95,18 @@ void SoundManager::LoadUserSettings() {
 }
 
 void SoundManager::SaveUserSettings() const {
-    WriteSaveFile(soundSettingsFilename, nlohmann::json{{kSfxEnabledKey, m_sfxEnabled}}.dump());
+    WriteSaveFile(soundSettingsFilename, nlohmann::json{{kSfxEnabledKey, bSFXEnabled}}.dump());
 }
 
 void SoundManager::FlashlightOn() {
-    ++m_numFlashlights;
+    ++numFlashlights;
     m_flashlightLoop->Play(1);
 }
 
 void SoundManager::FlashlightOff() {
-    --m_numFlashlights;
-    if (m_numFlashlights == 0) m_flashlightLoop->Stop();
-    if (m_numFlashlights < 0) LogError("NEGATIVE FLASHLIGHTS!");
+    --numFlashlights;
+    if (numFlashlights == 0) m_flashlightLoop->Stop();
+    if (numFlashlights < 0) LogError("NEGATIVE FLASHLIGHTS!");
 }
 
 void SoundManager::WhirlwindOn() {
@@ -118,25 +118,25 @@ void SoundManager::WhirlwindOff() {
 }
 
 void SoundManager::StartGameMusic() {
-    if (IsMusicEnabled()) instance().m_gameMusic->Play(instance().gameMusicVolume);
+    if (IsMusicEnabled()) instance().gameMusicBehavior->Play(instance().gameMusicVolume);
 }
 
 void SoundManager::StopGameMusic() {
-    instance().m_gameMusic->Stop();
+    instance().gameMusicBehavior->Stop();
 }
 
 void SoundManager::StartMenuMusic() {
-    if (IsMusicEnabled()) instance().m_menuMusic->Play(1);
+    if (IsMusicEnabled()) instance().menuMusicBehavior->Play(1);
 }
 
 void SoundManager::StopMenuMusic() {
-    instance().m_menuMusic->Stop();
+    instance().menuMusicBehavior->Stop();
 }
 
 void SoundManager::GameMusic_EnableHPFilter(bool on) {
-    instance().m_gameMusic->EnableHPFilter(on);
+    instance().gameMusicBehavior->EnableHPFilter(on);
 }
 
 void SoundManager::SetMusicClip(SoundClip clip) {
-    instance().m_gameMusic->Get<AudioSource>().SetClip(clip);
+    instance().gameMusicBehavior->Get<AudioSource>().SetClip(clip);
 }

@@ -33,9 +33,10 @@ public:
     static void PlayButtonClick();
     static void PlayBackButtonClick();
 
-    static bool IsSFXEnabled() { return instance().m_sfxEnabled; }
+    static bool IsSFXEnabled() { return instance().bSFXEnabled; }
     /// Saves the choice at once.
     static void ToggleEnableSFX();
+    static void Wut() { ToggleEnableSFX(); }
 
     // The loops play whether or not effects are on; a level mutes them. The flashlight's counts the beams that shine.
     void FlashlightOn();
@@ -50,8 +51,8 @@ public:
     static void GameMusic_EnableHPFilter(bool on);
     /// Stops the game music and gives it another clip.
     static void SetMusicClip(SoundClip clip);
-    static bool IsMusicEnabled() { return instance().m_musicEnabled; }
-    static void ToggleEnableMusic() { instance().m_musicEnabled = !IsMusicEnabled(); }
+    static bool IsMusicEnabled() { return instance().bMusicEnabled; }
+    static void ToggleEnableMusic() { instance().bMusicEnabled = !IsMusicEnabled(); }
 
     float gameMusicVolume = 1;
 
@@ -64,9 +65,9 @@ private:
     void LoadUserSettings();
     void SaveUserSettings() const;
 
-    bool m_sfxEnabled = true;
-    bool m_musicEnabled = true;
-    int m_numFlashlights = 0;
+    bool bSFXEnabled = true;
+    bool bMusicEnabled = true;
+    int numFlashlights = 0;
     std::map<SoundClip, float> m_secondsSinceLastPlayed;
 
     // On children of the manager's object, so they live as long as it does.
@@ -74,6 +75,6 @@ private:
     SoundBehavior* m_whirlwindLoop = nullptr;
     SoundBehavior* m_buttonClick = nullptr;
     SoundBehavior* m_backButtonClick = nullptr;
-    SoundBehavior* m_gameMusic = nullptr;
-    SoundBehavior* m_menuMusic = nullptr;
+    SoundBehavior* gameMusicBehavior = nullptr;
+    SoundBehavior* menuMusicBehavior = nullptr;
 };

@@ -16,6 +16,7 @@ using Reward = GameGoalRewardType;
 constexpr float kCompletionPause = 2;  // seconds
 constexpr int kMaxStars = 3;
 constexpr int kFailedValue = -1;
+constexpr int kTestGoalCoins = 500;
 
 GameGoalQueue& Queue(int q) {
     return Board::Instance().def->m_gameGoalQueues.at(q);
@@ -58,6 +59,14 @@ int StarsOf(Reward reward) {
     }
 }
 
+/// What a blank level starts with, to try the goals out.
+RuntimeGameGoal TestGoal() {
+    return {{Reward::gold,
+             kTestGoalCoins,
+             {GameGoalCriteriaV2{}.InitCriteriaAsDestroyDoodads(DoodadType::eS1, 3),
+              GameGoalCriteriaV2{}.InitCriteriaAsDestroyDoodads(DoodadType::eS3, 1)}}};
+}
+
 /// Takes over as much of a saved list as fits; the rest stays fresh.
 template <class T>
 void Overlay(std::vector<PerCriterion<T>>& goals, const std::vector<PerCriterion<T>>& saved) {
@@ -78,6 +87,8 @@ bool GoalManager::IsPassiveCriteria(GameGoalCriteriaTypeV2 type) {
 }
 
 void GoalManager::OnCreate() {
+    if (!std::exchange(Board::Instance().def->hasGoalQueues, true)) Queue(0) = {TestGoal()};
+
     ActionManager& hub = ActionManager::instance();
     Subscribe(hub.DoodadDestroyedAction, &GoalManager::HandleDoodadDestroyed);
     Subscribe(hub.TowerBuiltAction, &GoalManager::HandleTowerBuiltOrSold);
@@ -399,6 +410,7 @@ Task GoalManager::AnimateCompletedGoalThenAdvanceToNextOne(int q, int g) {
 
     GiveReward(goal);
     m_currentGameGoals[q] = g + 1;
+    if (!GetGoal(q, g + 1)) LogError("Advanced to invalid goal index. Something very bad just happened!");
     ActionManager::TriggerGoalAdvanced(q);
     ActionManager::TriggerForceUpdateAllCriteriaDisplays();
 }

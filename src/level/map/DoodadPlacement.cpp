@@ -160,15 +160,15 @@ Zi2Obstacle& DoodadPlacement::Place(const Template& prefab, Zi2GameTile& tile,
         spot->spawnSpotType = obstacle.doodadType;
         spot->x = at.x;
         spot->y = at.y;
-        if (info && info->m_waveTypes) {
-            spot->waveTypes = *info->m_waveTypes;
+        if (info && info->m_waveTypes) spot->waveTypes = *info->m_waveTypes;
+        if (info && (info->m_waveTypes || info->m_maxHP > 0)) {
             spot->hp = info->m_maxHP;
             obstacle.SetHealth(info->m_maxHP);
         }
     }
     if (obstacle.Find<Zi2CookieJar>()) {
         RemoveExistingCookieJar(tile);
-        m_game.doorsAndRoads.SetDestTile(at.x, at.y);
+        m_game.doorsAndRoads.SetDestTile(at.x, at.y, Direction::eInvalid);
         m_game.pathing.CalculatePathing();
     }
     return obstacle;

@@ -3,16 +3,26 @@
 #include <algorithm>
 
 #include "board/Board.h"
+#include "board/doodads/SpawnSpot.h"
 #include "board/roads/Zi2RoruzeOpenPath.h"
+#include "board/roads/Zi2RoruzePath.h"
 #include "level/map/TileContents.h"
+
+namespace {
+
+/// `eInvalid` opens every side.
+void OpenOnly(Zi2GameTile& tile, Direction open) {
+    for (Direction side : kDirections) tile.SetWall(side, open != Direction::eInvalid && side != open);
+}
+
+}  // namespace
 
 void DoorsAndRoads::SetSpawnTile(int i, int j, Direction openDirection) const {
     Zi2GameTile* tile = m_board.theMap.GetGameTileNull(i, j);
     if (!tile) return;
     m_board.Spawn_i = i;
     m_board.Spawn_j = j;
-    for (Direction side : kDirections)
-        tile->SetWall(side, openDirection != Direction::eInvalid && side != openDirection);
+    OpenOnly(*tile, openDirection);
 
     if (m_board.myDoor) m_board.myDoor->DestroyNow();
     if (m_board.def->m_disableDefaultDoor) return;
@@ -21,10 +31,11 @@ void DoorsAndRoads::SetSpawnTile(int i, int j, Direction openDirection) const {
     tile->myObstacle = m_board.myDoor;
 }
 
-void DoorsAndRoads::SetDestTile(int i, int j) const {
-    m_board.Dest_i = i;
-    m_board.Dest_j = j;
-    m_board.theMap.GetGameTile(i, j).SetAllWalls(false);
+void DoorsAndRoads::SetDestTile(int i, int j, Direction incomingDirection) const {
+    const TileMap& map = m_board.theMap;
+    m_board.Dest_i = i < map.width() ? i : 0;
+    m_board.Dest_j = j < map.height() ? j : 0;
+    OpenOnly(map.GetGameTile(m_board.Dest_i, m_board.Dest_j), Opposite(incomingDirection));
 }
 
 void DoorsAndRoads::LayRoads() {
@@ -49,18 +60,30 @@ void DoorsAndRoads::RecreatePath() {
             piece->DestroyNow();
         }
     }
+    if (!path) CreateDoorRoad();
     LayRoads();
+}
+
+void DoorsAndRoads::CreateDoorRoad() {
+    path = m_board.assets.pathPrefab->Instantiate(*m_board.pathGroup).Get<Zi2RoruzePath>();
+    path->x = m_board.def->doorX;
+    path->y = m_board.def->doorY;
 }
 
 void DoorsAndRoads::UpdateDoorBlocking() const {
     for (const Zi2GameTile* tile : m_board.theMap) {
-        if (StartsWithDoor(tile->GetMyTileCoords())) WallDoor(tile->GetMyTileCoords());
+        if (HasDoor(*tile)) WallDoor(tile->GetMyTileCoords());
     }
 }
 
 // Doors are walled once, as the level starts. Asking the definition rather than the board gives a resumed level the
-// same walls, whichever doors have come or gone since.
-bool DoorsAndRoads::StartsWithDoor(TileCoords at) const {
+// same walls, whichever doors have come or gone since. The editor walls those of the phase that it shows.
+bool DoorsAndRoads::HasDoor(const Zi2GameTile& tile) const {
+    if (m_board.thisIsTheEditorLevel) {
+        const Zi2Obstacle* obstacle = ObstacleOn(tile);
+        return obstacle && (obstacle->isTheDoor || obstacle->Find<SpawnSpot>());
+    }
+    const TileCoords at = tile.GetMyTileCoords();
     const DoodadType type = m_board.def->doodadArray.ValueOr(at.x, at.y, DoodadType::eNone);
     return type == DoodadType::eSpawnSpot_Door || type == DoodadType::eSpawnSpot_IndestructibleDoor ||
            (!m_board.def->m_disableDefaultDoor && at == TileCoords{m_board.Spawn_i, m_board.Spawn_j});

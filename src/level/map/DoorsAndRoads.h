@@ -7,7 +7,9 @@
 #include "engine/Prelude.h"
 
 class Board;
+class Zi2GameTile;
 class Zi2RoruzeOpenPath;
+class Zi2RoruzePath;
 
 /// Puts up the walls that steer roruze: along the roads, and around the doors and the jar.
 /// The caller works the distance field out again afterwards.
@@ -17,8 +19,9 @@ public:
 
     /// Moves the default door there. `eInvalid` leaves every side open, any other direction only that side.
     void SetSpawnTile(int i, int j, Direction openDirection) const;
-    /// Makes that tile the jar's, open on every side.
-    void SetDestTile(int i, int j) const;
+    /// Makes that tile the jar's. `eInvalid` leaves every side open; a direction, only the side through which a rozed
+    /// that walks that way comes in. A column or row beyond the board counts as the first.
+    void SetDestTile(int i, int j, Direction incomingDirection) const;
     /// Lays the definition's roads on a board that has none.
     void LayRoads();
     /// Takes the roads up and lays them again.
@@ -28,9 +31,11 @@ public:
 
     /// Road object k shows segment k of the definition.
     std::array<Handle<Zi2RoruzeOpenPath>, kMaxPathSegments> openPath;
+    Handle<Zi2RoruzePath> path;  // the default door's own road, which the editor makes and leaves unlaid
 
 private:
-    bool StartsWithDoor(TileCoords at) const;
+    bool HasDoor(const Zi2GameTile& tile) const;
+    void CreateDoorRoad();
     void WallDoor(TileCoords at) const;
 
     Board& m_board;

@@ -105,6 +105,8 @@ void LevelPhases::StartCascade() const {
         gap = std::max(gap * kGapFactor, kShortestGap);
     }
     ShowHints();
+    m_game.pathing.CalculatePathing();
+    m_game.terrain.UpdateTerrainCubeVisibilityFromCurrent();
 }
 
 bool LevelPhases::MatchesPhase(const Zi2GameTile& tile) const {

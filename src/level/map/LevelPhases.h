@@ -10,6 +10,7 @@ class LevelPhases {
 public:
     explicit LevelPhases(Zi2GameManager& game) : m_game(game) {}
 
+    void HandleRequestAdvancePhase() { AdvanceToNextPhase(); }
     /// Does nothing in the last phase. While the board is still changing, the advance waits its turn.
     void AdvanceToNextPhase();
     /// Goes on with the change of a snapshot that was taken before its tiles had dropped.

@@ -7,19 +7,32 @@
 
 namespace {
 
-constexpr float kPathGlowStepInterval = 0.06f;  // seconds
-constexpr float kPathGlowPulseInterval = 1.5f;  // seconds
+constexpr float pathGlowStepInterval = 0.06f;  // seconds
+constexpr float pathGlowPulseInterval = 1.5f;  // seconds
 
 }  // namespace
 
 void PathGlow::Update() {
     if (!enablePathGlow) return;
-    m_secondsLeft -= FrameTime();
-    if (m_secondsLeft >= 0) return;
+    if (pathGlowDist < 0) {
+        AwaitPulse();
+    } else {
+        AwaitStep();
+    }
+}
 
-    if (m_pathGlowDist < 0) m_pathGlowDist = FarthestDistance();
-    if (m_pathGlowDist >= 0) m_board.gameTilesGroup->Broadcast(kStartGlow, m_pathGlowDist--);
-    m_secondsLeft = m_pathGlowDist < 0 ? kPathGlowPulseInterval : kPathGlowStepInterval;
+void PathGlow::AwaitPulse() {
+    pathGlowPulseTimeLeft -= FrameTime();
+    if (pathGlowPulseTimeLeft >= 0) return;
+    pathGlowDist = FarthestDistance();
+    pathGlowPulseTimeLeft = pathGlowPulseInterval;
+}
+
+void PathGlow::AwaitStep() {
+    pathGlowStepTimeLeft -= FrameTime();
+    if (pathGlowStepTimeLeft >= 0) return;
+    m_board.gameTilesGroup->Broadcast(kStartGlow, pathGlowDist--);
+    pathGlowStepTimeLeft = pathGlowStepInterval;
 }
 
 int PathGlow::FarthestDistance() const {

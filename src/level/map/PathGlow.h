@@ -12,9 +12,12 @@ public:
     bool enablePathGlow = false;
 
 private:
+    void AwaitPulse();
+    void AwaitStep();
     int FarthestDistance() const;
 
     const Board& m_board;
-    int m_pathGlowDist = -1;  // the next ring; below 0 between two pulses
-    float m_secondsLeft = 0;
+    int pathGlowDist = -1;  // the next ring; below 0 between two pulses
+    float pathGlowStepTimeLeft = 0;
+    float pathGlowPulseTimeLeft = 0;
 };

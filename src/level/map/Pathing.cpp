@@ -1,7 +1,6 @@
 #include "level/map/Pathing.h"
 
 #include <algorithm>
-#include <queue>
 
 #include "board/Board.h"
 #include "board/doodads/SpawnSpot.h"
@@ -12,9 +11,13 @@ void Pathing::CalculatePathing() const {
     const TileCoords jar{m_board.Dest_i, m_board.Dest_j};
     if (!m_board.theMap.Contains(jar.x, jar.y) || m_board.def->m_disableCookieJar) return;
 
-    for (Zi2GameTile* tile : m_board.theMap) tile->distFromDest = tile->IsImpassable() ? kImpassable : kUnreached;
+    for (Zi2GameTile* tile : m_board.theMap) {
+        tile->distFromDest = tile->IsImpassable() ? kImpassable : kUnreached;
+        tile->ShowPathSprite(false, Direction::eUp);
+    }
     Flood(jar);
     for (Zi2GameTile* tile : m_board.theMap) tile->ShowDistance();
+    ShowPath();
 }
 
 Direction Pathing::GetDirectionTowardDest(int i, int j) const {
@@ -40,16 +43,36 @@ bool Pathing::BuildingWouldBlockPath(int i, int j) const {
 
 void Pathing::Flood(TileCoords jar) const {
     m_board.theMap.GetGameTileNull(jar)->distFromDest = 0;
-    std::queue<TileCoords> frontier({jar});
-    for (; !frontier.empty(); frontier.pop()) {
-        const TileCoords at = frontier.front();
-        for (Direction side : kDirections) {
-            Zi2GameTile* next = OpenNeighbour(at, side);
-            if (!next || next->distFromDest != kUnreached) continue;
-            next->distFromDest = m_board.theMap.GetGameTileNull(at)->distFromDest + 1;
-            frontier.push(at.Step(side));
-        }
+    for (std::queue<TileCoords> frontier({jar}); !frontier.empty(); frontier.pop())
+        SetAdjacentDist(frontier.front(), frontier);
+}
+
+void Pathing::SetAdjacentDist(TileCoords at, std::queue<TileCoords>& frontier) const {
+    const int next = m_board.theMap.GetGameTileNull(at)->distFromDest + 1;
+    for (Direction side : kDirections) {
+        Zi2GameTile* neighbour = OpenNeighbour(at, side);
+        if (!neighbour || neighbour->distFromDest != kUnreached) continue;
+        neighbour->distFromDest = next;
+        frontier.push(at.Step(side));
     }
+}
+
+void Pathing::ShowPath() const {
+    TileCoords at{m_board.Spawn_i, m_board.Spawn_j};
+    if (!m_board.theMap.Contains(at.x, at.y)) return;
+    while (m_board.theMap.GetGameTileNull(at)->distFromDest > 0 && ShowPath_Explore(at)) continue;
+}
+
+bool Pathing::ShowPath_Explore(TileCoords& at) const {
+    Zi2GameTile& here = *m_board.theMap.GetGameTileNull(at);
+    for (Direction side : kDirections) {
+        const Zi2GameTile* next = m_board.theMap.GetGameTileNull(at.Step(side));
+        if (here.HasWall(side) || !next || next->IsImpassable() || next->distFromDest >= here.distFromDest) continue;
+        if (at != TileCoords{m_board.Spawn_i, m_board.Spawn_j}) here.ShowPathSprite(true, side);
+        at = at.Step(side);
+        return true;
+    }
+    return false;
 }
 
 Zi2GameTile* Pathing::OpenNeighbour(TileCoords at, Direction side) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <queue>
+
 #include "core/data/TileCoords.h"
 
 class Board;
@@ -23,6 +25,12 @@ public:
 
 private:
     void Flood(TileCoords jar) const;
+    /// Numbers the open neighbours that have no distance yet, and queues them.
+    void SetAdjacentDist(TileCoords at, std::queue<TileCoords>& frontier) const;
+    /// Offers each tile on the default door's route its marker.
+    void ShowPath() const;
+    /// Moves `at` one tile on. False where it can go no further.
+    bool ShowPath_Explore(TileCoords& at) const;
     /// The neighbour on that side, unless a wall of either tile or the edge of the board is in the way.
     Zi2GameTile* OpenNeighbour(TileCoords at, Direction side) const;
     bool AnyDoorIsCutOff() const;

@@ -60,13 +60,17 @@ void Terrain::ShowMapGrid() {
         const TileCoords at = tile->GetMyTileCoords();
         tile->myTerrainCube->EnableGroundFace(tile->showMyTerrainCube, enableShowGrid && (at.x + at.y) % 2 == 0, false);
     }
-    m_combineCubeDelayFrames = kCombineDelayFrames;
+    combineCubeDelayFrames = kCombineDelayFrames;
 }
 
 void Terrain::Update() {
     // The combiner finds only pieces that are shown.
-    if (m_combineCubeDelayFrames == 0 || !m_board.gameTilesGroup->IsActiveInScene()) return;
-    if (--m_combineCubeDelayFrames == 0) m_board.gameTilesGroup->Get<MeshCombiner>().CombineMeshes();
+    if (combineCubeDelayFrames == 0 || !m_board.gameTilesGroup->IsActiveInScene()) return;
+    if (--combineCubeDelayFrames == 0) CombineGameCubeMeshes();
+}
+
+void Terrain::CombineGameCubeMeshes() const {
+    m_board.gameTilesGroup->Get<MeshCombiner>().CombineMeshes();
 }
 
 bool Terrain::TileIsShownFromDef(int i, int j) const {

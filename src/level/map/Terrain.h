@@ -26,7 +26,8 @@ public:
 
 private:
     void RemoveMapTiles();
+    void CombineGameCubeMeshes() const;
 
     Board& m_board;
-    int m_combineCubeDelayFrames = 0;
+    int combineCubeDelayFrames = 0;
 };

@@ -76,6 +76,11 @@ void ChallengeRun::EndChallengeMode() const {
     Scenes::Load(kWorldSelectSceneName);
 }
 
+int ChallengeRun::ChallengeLevel() const {
+    const RunKind* run = RunOf(m_game.board);
+    return run ? (Store::instance().*run->levelNumber)(m_game.board.WorldId()) + 1 : -1;
+}
+
 void ChallengeRun::ShowInstructionsAtStartOfRun() const {
     const RunKind* run = RunOf(m_game.board);
     if (run && (Store::instance().*run->levelNumber)(m_game.board.WorldId()) == 0)

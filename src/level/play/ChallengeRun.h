@@ -15,6 +15,9 @@ public:
     /// Gives a run of either kind up.
     void EndChallengeMode() const;
 
+    /// How many levels into its run this one is, from 1; -1 outside a challenge.
+    int ChallengeLevel() const;
+
     // These do nothing outside a challenge.
     void ShowInstructionsAtStartOfRun() const;
     /// With the stars of the run so far and those of this level's goals.

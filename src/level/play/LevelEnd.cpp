@@ -17,14 +17,6 @@ constexpr int kTimeWarpPosition = 20;
 constexpr int kAllStars = 3;
 constexpr int kMasteredStars = 4;
 
-/// Counts from 1; -1 outside a challenge.
-int LevelOfChallenge(const Board& board) {
-    const PersistentDataManager& store = PersistentDataManager::instance();
-    if (board.m_isChallengeModeLevel) return store.GetChallengeModeCurrentLevelNumber(board.WorldId()) + 1;
-    return board.m_isMasteryChallengeModeLevel ? store.GetMasteryChallengeModeCurrentLevelNumber(board.WorldId()) + 1
-                                               : -1;
-}
-
 }  // namespace
 
 void LevelEnd::HandleGameWon() {
@@ -40,7 +32,7 @@ void LevelEnd::HandleGameLost() {
     End(false);
     m_game.challenge.UpdateHighScore();
     m_game.snapshot.Clear();
-    PlayFabRoruzeLogin::ReportLoss(GlobalData::Instance()._currentLevelSlot, LevelOfChallenge(m_game.board));
+    PlayFabRoruzeLogin::ReportLoss(GlobalData::Instance()._currentLevelSlot, m_game.challenge.ChallengeLevel());
 }
 
 void LevelEnd::ShowDialogOfFinishedGame() {
@@ -70,22 +62,23 @@ void LevelEnd::StoreWin() const {
     // A level may offer more stars than the progress file can hold.
     const int stars = std::min(GoalManager::GetNumStarsEarnedFromGoals(), kAllStars);
     const bool mastered = stars == kAllStars && m_game.board.Mode().IsAnyMastery();
-    store.SetNumStarsEarned(slot, mastered ? kMasteredStars : stars, true, false);
-    PlayFabRoruzeLogin::ReportWin(slot, stars, LevelOfChallenge(m_game.board),
+    const int numStars = mastered ? kMasteredStars : stars;
+    store.SetNumStarsEarned(slot, numStars, true, false);
+    PlayFabRoruzeLogin::ReportWin(slot, numStars, m_game.challenge.ChallengeLevel(),
                                   m_game.board.m_isMasteryChallengeModeLevel);
 }
 
 void LevelEnd::AnnounceUnlocks(int levelSlot) const {
     const PersistentDataManager& store = PersistentDataManager::instance();
     const int world = WorldOfSlot(levelSlot);
-    const auto announce = [&](int position, bool isFirstWin, std::string_view unlocked) {
+    const auto announce = [&](int position, bool isFirstWin, std::string_view lead) {
         if (levelSlot != LevelSlot(world, position) || !isFirstWin) return;
-        m_game.hooks.ShowErrorDialog(fmt::format("{} Unlocked for\nWorld {}!", unlocked, world), "Congratulations!");
+        m_game.hooks.ShowErrorDialog(fmt::format("{}{}!", lead, world), "Congratulations!");
     };
     const bool nextIsLocked = !store.IsLevelSlotUnlocked(levelSlot + 1);
-    announce(kStarChallengePosition, nextIsLocked, "Star Challenge");
-    announce(kMasteryChallengePosition, nextIsLocked, "Mastery Challenge");
-    announce(kTimeWarpPosition, store.GetNumStarsEarned(levelSlot) == 0, "Time Warp");
+    announce(kStarChallengePosition, nextIsLocked, "Star Challenge Unlocked for\nWorld ");
+    announce(kMasteryChallengePosition, nextIsLocked, "Mastery Challenge Unlocked for\nWorld ");
+    announce(kTimeWarpPosition, store.GetNumStarsEarned(levelSlot) == 0, "Time Warp Unlocked for\nWorld ");
 }
 
 void LevelEnd::ShowDialog() const {

@@ -12,6 +12,17 @@
 #include "level/map/TileContents.h"
 #include "progress/PersistentDataManager.h"
 
+namespace {
+
+/// In a later phase it is the tile's own state, which lags behind the phase until the tile has dropped.
+bool TerrainFlag(const Zi2GameTile& tile, const Zi2LevelDef& def, int phase) {
+    if (phase > 0) return tile.showMyTerrainCube;
+    const TileCoords at = tile.GetMyTileCoords();
+    return !def.levelPhases.empty() && def.levelPhases.front().terrainCubes.ValueOr(at.x, at.y, false);
+}
+
+}  // namespace
+
 GameInProgressData LevelSnapshot::Capture() const {
     const Board& board = m_game.board;
     const WaveLoop& waves = m_game.waves;
@@ -42,7 +53,7 @@ GameInProgressData LevelSnapshot::Capture() const {
 void LevelSnapshot::CaptureBoard(GameInProgressData& game) const {
     const Board& board = m_game.board;
     for (const Zi2GameTile* tile : board.theMap) {
-        game.showTerrainCubes.push_back(tile->showMyTerrainCube && !board.def->levelPhases.empty());
+        game.showTerrainCubes.push_back(TerrainFlag(*tile, *board.def, game.currentLevelPhase));
         if (tile->myTower) game.towerList.push_back(tile->myTower->Save());
 
         const Zi2Obstacle* obstacle = ObstacleOn(*tile);

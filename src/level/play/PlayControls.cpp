@@ -41,13 +41,13 @@ void PlayControls::OpenPauseMenu() {
     SceneObject* menu = gcm.CurrentDialogs().pauseMenuDialog;
     // Leaving the app with the menu open must not forget that the game was running before.
     if (IsShown(menu) || IsShown(gcm.restartConfirmationDialog)) return;
-    m_wasPausedWhenMenuDialogOpened = IsPaused();
+    wasPausedWhenMenuDialogOpened = IsPaused();
     PauseGame();
     SetShown(menu, true);
 }
 
 void PlayControls::ClosePauseMenu() const {
-    if (!m_wasPausedWhenMenuDialogOpened) UnpauseGame();
+    if (!wasPausedWhenMenuDialogOpened) UnpauseGame();
     SetShown(m_game.gcm.CurrentDialogs().pauseMenuDialog, false);
 }
 
@@ -81,6 +81,11 @@ void PlayControls::QuitGame() const {
         handOff._currentLevelSelectWorldId = board.WorldId();
         Scenes::Load(kLevelSelectSceneName);
     }
+}
+
+void PlayControls::QuitFromNews() {
+    GlobalData::Instance()._currentLevelSelectWorldId = 1;
+    Scenes::Load(kLevelSelectSceneName);
 }
 
 void PlayControls::RestartLevel() const {

@@ -23,8 +23,12 @@ public:
     void DismissLevelIntroDialog() const;
 
     void QuitGame() const;
+    /// To the first world's levels. The saved game stays.
+    static void QuitFromNews();
     void RestartLevel() const;
     void HandleGoingToBackground();
+    /// A level has no leaderboard to show; those of the challenges open from world select.
+    static void ShowGameCenterLeaderboard() {}
 
 private:
     void SetPaused(bool paused) const;
@@ -32,5 +36,5 @@ private:
     static void PauseAllLoopingSounds(bool pause);
 
     Zi2GameManager& m_game;
-    bool m_wasPausedWhenMenuDialogOpened = false;
+    bool wasPausedWhenMenuDialogOpened = false;
 };

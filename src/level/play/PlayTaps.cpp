@@ -7,8 +7,10 @@
 #include "board/towers/TowerBrain.h"
 #include "board/towers/TowerTurret3D.h"
 #include "core/services/ActionManager.h"
+#include "engine/widgets/WidgetQueries.h"
 #include "level/Zi2GameManager.h"
 #include "level/map/TileContents.h"
+#include "platform/Input.h"
 
 namespace {
 
@@ -56,6 +58,10 @@ void PlayTaps::GameModeTilePressed(int i, int j) {
 void PlayTaps::ShowSellUpgradeMenu(int i, int j) {
     ActionManager::TriggerHideMenuDismissButton();
     ActionManager::TriggerShowSellUpgradeMenu(i, j);
+}
+
+bool PlayTaps::IsPointerOverUIObject() {
+    return IsPointerOverWidget(platform::CurrentPointer().position);
 }
 
 void PlayTaps::ObstaclePressed(Zi2GameTile& tile, Zi2Obstacle& obstacle) const {

@@ -16,6 +16,7 @@ public:
     /// Marks or unmarks an obstacle, or opens the menu for a tower or a free tile.
     void GameModeTilePressed(int i, int j);
     static void ShowSellUpgradeMenu(int i, int j);
+    static bool IsPointerOverUIObject();
 
     // The last tile that was pressed.
     int Clicked_i = 0;

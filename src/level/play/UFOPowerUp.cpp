@@ -24,8 +24,12 @@ void UFOPowerUp::OnTapUFOPowerUp() const {
 
     m_game.hooks.ShowUFOConfirmationDialog("UFO", "Are you sure you want to activate the UFO?",
                                            [game = Handle<Zi2GameManager>(m_game)](bool confirmed) {
-                                               if (confirmed && game) game->ufoPowerUp.ActuallyUseUFOPowerUp();
+                                               if (game) game->ufoPowerUp.ConfirmUseUFOPowerUpResponse(confirmed);
                                            });
+}
+
+void UFOPowerUp::ConfirmUseUFOPowerUpResponse(bool confirmed) const {
+    if (confirmed) ActuallyUseUFOPowerUp();
 }
 
 void UFOPowerUp::ActuallyUseUFOPowerUp() const {

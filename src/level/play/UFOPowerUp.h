@@ -12,6 +12,7 @@ public:
     void ShowButtons() const;
     /// Asks first. It does nothing while a power runs or when the player cannot pay.
     void OnTapUFOPowerUp() const;
+    void ConfirmUseUFOPowerUpResponse(bool confirmed) const;
     void ActuallyUseUFOPowerUp() const;
 
 private:

@@ -55,9 +55,21 @@ void WaveLoop::UpdateWaveText() {
 }
 
 Zi2Rozed* WaveLoop::CreateRozed(RozedType type, int x, int y) const {
-    const Board& board = m_game.board;
-    const Template* prefab = LoadTemplate(Zi2Rozed::PrefabPath(board.def->tileset, type));
+    return CreateRozed(PrefabOf(type), x, y);
+}
+
+const Template* WaveLoop::PrefabOf(RozedType type) const {
+    return LoadTemplate(Zi2Rozed::PrefabPath(m_game.def().tileset, type, m_game.board.perspectiveMode));
+}
+
+const Template* WaveLoop::GetNextRozedPrefab(int currentWaveDefID, int numRoruzeLeftToSpawnThisWave) const {
+    const RozedType type = RozedAtStep(currentWaveDefID, numRoruzeLeftToSpawnThisWave);
+    return type == RozedType::eNone ? nullptr : PrefabOf(type);
+}
+
+Zi2Rozed* WaveLoop::CreateRozed(const Template* prefab, int x, int y) const {
     if (!prefab) return nullptr;
+    const Board& board = m_game.board;
 
     SceneObject& object = prefab->Instantiate(*board.roruzeGroup);
     object.SetLocalPosition(board.theMap.GetGameTileLocalPos(x, y));
@@ -143,15 +155,14 @@ void WaveLoop::RunSpawnTick() {
 }
 
 void WaveLoop::SpawnRozed(int x, int y, int currentWaveDefID, int numRoruzeLeftToSpawnThisWave) const {
-    const RozedType type = RozedAtStep(currentWaveDefID, numRoruzeLeftToSpawnThisWave);
-    if (type != RozedType::eNone && CreateRozed(type, x, y))
+    if (CreateRozed(GetNextRozedPrefab(currentWaveDefID, numRoruzeLeftToSpawnThisWave), x, y))
         SoundManager::PlayWorldSound(m_game.board.assets.spawnRoruzEound);
 }
 
 void WaveLoop::RunPresentSelfDestruct() {
-    m_secondsSincePresentDied += Time2::deltaTime();
-    if (m_secondsSincePresentDied < secondsBetweenPresentSelfDestruct) return;
-    m_secondsSincePresentDied = 0;
+    secondsUntilNextPresentDies -= Time2::deltaTime();
+    if (secondsUntilNextPresentDies > 0) return;
+    secondsUntilNextPresentDies = secondsBetweenPresentSelfDestruct;
     KillAPresent();
 }
 

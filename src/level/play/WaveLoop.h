@@ -39,10 +39,14 @@ private:
     void StartNextWave();
     void RunSpawnTick();
     void SpawnRozed(int x, int y, int currentWaveDefID, int numRoruzeLeftToSpawnThisWave) const;
+    /// Null for a gap in the wave.
+    const Template* GetNextRozedPrefab(int currentWaveDefID, int numRoruzeLeftToSpawnThisWave) const;
+    const Template* PrefabOf(RozedType type) const;
+    Zi2Rozed* CreateRozed(const Template* prefab, int x, int y) const;
     void RunPresentSelfDestruct();
     void KillAPresent() const;
 
     Zi2GameManager& m_game;
-    float m_secondsSincePresentDied = 0;
+    float secondsUntilNextPresentDies = secondsBetweenPresentSelfDestruct;
     bool m_levelHasSpawns = false;
 };

@@ -5,7 +5,7 @@
 
 void ARMode::EnableAR(bool enable) {
     const GameCommonManager& gcm = m_game.gcm;
-    if (enable && !std::exchange(m_alreadyShowedSafetyWarning, true)) {
+    if (enable && !std::exchange(alreadyShowedSafetyWarning, true)) {
         m_game.hooks.ShowErrorDialog(
             "While using AR mode, make sure you're in a safe location and any children are supervised at all times.",
             "AR Mode!");
@@ -38,9 +38,14 @@ void ARMode::ShowScanResult(bool foundSurface) const {
     SetShown(gcm.m_arOkButton, foundSurface);
 }
 
+void ARMode::EnableARDebug(bool enable) const {
+    SetShown(m_arDebugStuff, enable);
+}
+
 void ARMode::ResetARSettings() const {
     m_arRotationSlider->SetValue(0);
     m_arZoomSlider->SetValue(1);
+    if (m_arHeightSlider) m_arHeightSlider->SetValue(0);
 }
 
 void ARMode::FinalizeARAdjustments() {

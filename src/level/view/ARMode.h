@@ -18,6 +18,7 @@ public:
     bool IsTargeting() const { return m_arTargetingModeEnabled; }
     /// Shows the board and the confirm button, or else the hint to keep looking.
     void ShowScanResult(bool foundSurface) const;
+    void EnableARDebug(bool enable) const;
     void ResetARSettings() const;
     /// Leaves the board where it is, and brings the level's interface back.
     void FinalizeARAdjustments();
@@ -25,9 +26,12 @@ public:
     // Set by the scene.
     Handle<Slider> m_arRotationSlider;
     Handle<Slider> m_arZoomSlider;
+    // Only a developer's scene has these two.
+    Handle<Slider> m_arHeightSlider;
+    Handle<SceneObject> m_arDebugStuff;
 
 private:
     Zi2GameManager& m_game;
     bool m_arTargetingModeEnabled = false;
-    bool m_alreadyShowedSafetyWarning = false;
+    bool alreadyShowedSafetyWarning = false;
 };

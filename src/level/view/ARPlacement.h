@@ -11,14 +11,20 @@ class Slider;
 /// Keeps the board on the surface under the middle of the screen. It sits beside the ARSession.
 class Zi2PlaceOnPlane final : public Component {
 public:
-    void SetArRotation(float degrees) { m_degrees = degrees; }
+    void SetArRotation(float degrees);
+    /// Lets the board follow the surfaces again.
+    void Reset() { SetPlacing(true); }
+    /// Leaves the board where it is.
+    void LockItIn() { SetPlacing(false); }
 
     Handle<SceneObject> m_worldAnchor;
 
 private:
+    void OnCreate() override { SetArRotation(0); }
     void OnUpdate() override;
+    void SetPlacing(bool placing);
 
-    float m_degrees = 0;
+    Quat m_arRotation = kNoRotation;
 };
 
 /// On the room's origin, where a larger scale makes the board look smaller.
@@ -45,7 +51,5 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override { SetPlacing(false); }
-
-    void SetPlacing(bool placing) const;
+    void OnDisable() override;
 };

@@ -5,9 +5,9 @@
 
 void RoruzeARAmbient::OnCreate() {
     const auto& light = Get<Light>();
-    m_originalBrightness = light.intensity;
-    m_originalColorTemperature = light.colorTemperature;
-    m_originalColor = light.color;
+    originalBrightness = light.intensity;
+    originalColorTemperature = light.colorTemperature;
+    originalColor = light.color;
 }
 
 void RoruzeARAmbient::OnEnable() {
@@ -16,15 +16,18 @@ void RoruzeARAmbient::OnEnable() {
 
 void RoruzeARAmbient::OnDisable() {
     auto& light = Get<Light>();
-    light.intensity = m_originalBrightness;
-    light.colorTemperature = m_originalColorTemperature;
-    light.color = m_originalColor;
+    light.intensity = originalBrightness;
+    light.colorTemperature = originalColorTemperature;
+    light.color = originalColor;
 }
 
 void RoruzeARAmbient::HandleFrame(const platform::LightEstimate& estimate) {
+    if (estimate.averageBrightness) brightness = estimate.averageBrightness;
+    if (estimate.averageColorTemperature) colorTemperature = estimate.averageColorTemperature;
+    if (const auto& tint = estimate.colorCorrection) colorCorrection = Color{tint->r, tint->g, tint->b, 1};
+
     auto& light = Get<Light>();
-    light.intensity = estimate.averageBrightness.value_or(light.intensity);
-    light.colorTemperature = estimate.averageColorTemperature.value_or(light.colorTemperature);
-    if (const auto& tint = estimate.colorCorrection)
-        light.color = m_originalColor * Color{tint->r, tint->g, tint->b, 1};
+    light.intensity = brightness.value_or(light.intensity);
+    light.colorTemperature = colorTemperature.value_or(light.colorTemperature);
+    light.color = originalColor * colorCorrection.value_or(kWhite);  // a light of full white would burn the board out
 }

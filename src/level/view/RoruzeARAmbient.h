@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Prelude.h"
 
 namespace platform {
@@ -12,6 +14,11 @@ class RoruzeARAmbient final : public Component {
 public:
     Handle<ARSession> m_arCameraManager;
 
+    // The latest of each that the room has reported.
+    std::optional<float> brightness;
+    std::optional<float> colorTemperature;
+    std::optional<Color> colorCorrection;
+
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -19,7 +26,7 @@ private:
 
     void HandleFrame(const platform::LightEstimate& estimate);
 
-    float m_originalBrightness = 1;
-    float m_originalColorTemperature = 0;
-    Color m_originalColor;
+    float originalBrightness = 1;
+    float originalColorTemperature = 0;
+    Color originalColor;
 };

@@ -3,7 +3,6 @@
 #include "core/balance/CurrencyHelper.h"
 #include "core/text/NumberFormat.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/SpriteFiles.h"
 #include "engine/widgets/Text.h"
 #include "progress/PersistentDataManager.h"
 
@@ -12,7 +11,7 @@ void CurrencyDisplay::Setup(CurrencyType currencyType, bool showConstantAmount, 
     m_ignoreCurrencyUpdates = showConstantAmount;
     m_setupCompleted = true;
 
-    m_currencyIcon->sprite = FindSprite(CurrencyHelper::IconPathForCurrency(currencyType));
+    m_currencyIcon->sprite = CurrencyHelper::LoadIconForCurrency(currencyType);
     m_currencyIcon->SetEnabled(m_currencyIcon->sprite != nullptr);
     if (showConstantAmount) m_currencyAmount->SetText(FormatN0(constantAmount));
     HandleCurrencyAmountUpdated(currencyType);

@@ -6,7 +6,7 @@
 
 void DailyRewardDisplayItem::Setup(CurrencyType currencyType, int amount, int day, bool alreadyCollected,
                                    bool isToday) const {
-    m_currencyIcon->sprite = FindSprite(CurrencyHelper::IconPathForCurrency(currencyType));
+    m_currencyIcon->sprite = CurrencyHelper::LoadIconForCurrency(currencyType);
     m_day->SetText(fmt::format("Day {}", day + 1));
     m_amount->SetText("x" + FormatN0(amount));
     m_collectedDarkener->SetActive(alreadyCollected);

@@ -23,6 +23,7 @@ private:
 
 class GameOverSummary final : public Component {
 public:
+    static void ShowGameCenterLeaderboard() { PlayControls::ShowGameCenterLeaderboard(); }
     void QuitGame() const { gameManager->controls.QuitGame(); }
     void RestartLevel() const { gameManager->controls.RestartLevel(); }
 

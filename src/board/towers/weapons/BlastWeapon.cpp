@@ -9,5 +9,5 @@ void BlastWeapon::Fire(TowerTurret3D& turret) const {
     auto& blast = PlaceEffect(*blastPrefab, turret.Origin()).Get<Projectile>();
     blast.targetObj = turret.targetObj;
     blast.FaceTarget(true);
-    blast.SetDamageMult(turret.DrawBatteryPower(batteryDrain));
+    blast.SetDamageMult(turret.DrawBatteryPower(pulseDamage));
 }

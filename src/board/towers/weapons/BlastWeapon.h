@@ -12,5 +12,5 @@ struct BlastWeapon {
     void Fire(TowerTurret3D& turret) const;
 
     const Template* blastPrefab = nullptr;
-    float batteryDrain = 0;
+    float pulseDamage = 0;  // what a blast takes from each battery
 };

@@ -15,6 +15,7 @@ void ProjectileWeapon::Fire(TowerTurret3D& turret) const {
     const Board& board = Board::Instance();
     const TowerBrain& tower = *turret.myTowerBrain;
     turret.ShowShot(tower.towerType == TowerType::Blaster ? kBlasterVolume : 1);
+    turret.StartSpin();
     if (muzzleFlashPrefab) muzzleFlashPrefab->Instantiate(*muzzleFlashAttachPoint);
     if (cosmeticProjectile) cosmeticProjectile->SetActive(false);
 

@@ -25,7 +25,7 @@ void PulseWeapon::Strike(const TowerTurret3D& turret, Zi2Rozed& rozed) const {
         board.counters.AddToCoins(1);
         board.view.CreateFloater(FloaterType::Coin, "+1", rozed.Object().Position());
     }
-    rozed.AddSlow(pulseSlowAmount);
+    if (pulseSlowAmount > 0) rozed.slowAmount += pulseSlowAmount;
     const float multiplier = turret.DrawBatteryPower(pulseDamage);
     rozed.damage.ApplyPulseDamage(multiplier * pulseDamage, multiplier > 1 ? pulseSplatPrefab2 : pulseSplatPrefab,
                                   TowerType::PotOGold);

@@ -5,6 +5,7 @@
 #include "board/roads/Zi2RoruzePath.h"
 #include "board/roads/Zi2RozedExit.h"
 #include "board/roruze/Tornado.h"
+#include "board/tiles/MeshCombiner.h"
 #include "board/tiles/Zi2GameTile.h"
 #include "content/art/GiantModels.h"
 #include "content/art/Icons.h"
@@ -39,6 +40,7 @@ constexpr std::string_view kBuildButtonPath = "Developer/BuildMenuButton";
 constexpr std::string_view kTargetingArrowPath = "Developer/TargetingArrow";
 constexpr float kBuildButtonSize = 0.24f;
 constexpr float kTilt = 0.4f;  // of gravity
+constexpr float kHeightSliderWidth = 240;
 
 struct TutorialPanel {
     const char* text;
@@ -301,6 +303,25 @@ void BuildTiltToys(SceneObject& root) {
     addTilt("TiltRight", "arrow_right", {1, 0});
 }
 
+// Other views of the board
+
+void BuildFlatLevel(SceneObject& root) {
+    BuildBareLevel(root).game.board.perspectiveMode = false;
+}
+
+void BuildARTools(SceneObject& root) {
+    Zi2GameManager& game = BuildBareLevel(root).game;
+    SceneObject& plate = AddToolPlate(root);
+    Switch(
+        plate, "ARDebug", false, [&game](bool on) { game.ar.EnableARDebug(on); }, kCompactSize);
+
+    SceneObject& tools = Column(plate).Hidden();
+    game.ar.m_arDebugStuff = tools;
+    game.ar.m_arHeightSlider = SliderBar(tools, "Height", {}, {}, kCompactSize).Size(kHeightSliderWidth, 0);
+    TextButton(tools, {"Cubes", Secondary,
+                       [&game] { game.board.gameTilesGroup->Get<MeshCombiner>().ShowSeperateGameCubeMeshes(); }});
+}
+
 }  // namespace
 
 void RegisterOlderLevelScenes() {
@@ -309,4 +330,6 @@ void RegisterOlderLevelScenes() {
     RegisterDeveloperScene("OlderInterface", BuildOlderInterface);
     RegisterDeveloperScene("OlderTutorial", BuildOlderTutorial);
     RegisterDeveloperScene("TiltToys", BuildTiltToys);
+    RegisterDeveloperScene("FlatLevel", BuildFlatLevel);
+    RegisterDeveloperScene("ARTools", BuildARTools);
 }
