@@ -101,7 +101,9 @@ TEST(WorldCanvasTapable, TakesTheTapsOfTheTileBehindIt) {
     TestLevel level{FullBoard()};
     level.Tile(4, 4).Object().AddChild("Cover", [](SceneObject& cover) {
         cover.Add<RectTransform>().SetSize(Vec2{kGameTileWH});
-        cover.Add<Canvas>().inWorldSpace = true;
+        auto& canvas = cover.Add<Canvas>();
+        canvas.inWorldSpace = true;
+        canvas.camera = TestLevel::board().view.m_gameCamera;
         cover.Add<WorldCanvasTapable>();
     });
     level->Step();
