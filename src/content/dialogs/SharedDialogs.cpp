@@ -35,16 +35,17 @@ SceneObject& AddQuestion(SceneObject& root, YesNoDialog& dialog, Tone ribbon) {
     return panel;
 }
 
-void AddAnswers(SceneObject& panel, YesNoDialog& dialog) {
-    const auto buttons = ButtonRow(panel, {{"No", Secondary, [&dialog] { dialog.OnCancel(); }},
-                                           {"Yes", Primary, [&dialog] { dialog.OnConfirm(); }}});
+/// `yes` is red where saying yes gives something up.
+void AddAnswers(SceneObject& panel, YesNoDialog& dialog, Tone yes = Primary) {
+    const auto buttons = ButtonRow(
+        panel, {{"No", Secondary, [&dialog] { dialog.OnCancel(); }}, {"Yes", yes, [&dialog] { dialog.OnConfirm(); }}});
     // The dialog makes the two sounds itself.
     for (const auto& button : buttons) button->feedback = nullptr;
 }
 
 void BuildConfirmation(SceneObject& root) {
     auto& dialog = root.Add<GenericConfirmationDialogManager>();
-    AddAnswers(AddQuestion(root, dialog, Danger), dialog);
+    AddAnswers(AddQuestion(root, dialog, Danger), dialog, Danger);
 }
 
 Piece<CurrencyDisplay> AddAmount(SceneObject& parent, std::string_view caption, std::string_view name) {
