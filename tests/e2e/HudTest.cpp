@@ -4,6 +4,7 @@
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Placement.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
 #include "platform/Screen.h"
 #include "platform/Window.h"
 #include "support/InterfaceTesting.h"
@@ -140,6 +141,29 @@ TEST(Hud, NothingCoversATileOrLeavesTheScreen) {
             EXPECT_EQ(area.Intersection(screen), area) << where;
             EXPECT_TRUE(std::none_of(tiles.begin(), tiles.end(), [&](Vec2 point) { return area.Contains(point); }))
                 << where;
+            return true;
+        });
+    }
+}
+
+TEST(Hud, FourGoalPanelsStayReadableOnAPhone) {
+    constexpr float kSmallestText = 32;  // pixels to the em
+    Zi2LevelDef def = SketchLevel({".a.b.", "D...J"});
+    AddGoal(def, 0, WinPlusStar, {Survive(11)});
+    AddGoal(def, 1, unlockTower, {Destroy(DoodadType::eS1)});
+    AddGoal(def, 2, star, {Destroy(DoodadType::eS2, 2), Destroy(DoodadType::eS1)});
+    AddGoal(def, 3, star, {KeepCookies(9)});
+    TestLevel level{def};
+    for (const glm::ivec2 size : {glm::ivec2{1080, 2400}, {2400, 1080}, {1920, 1080}, {1080, 1920}}) {
+        level->Resize(size);
+        level->Wait(0.5f);
+        SceneObject& hud = *FindObject("GameUICanvas/SafeZone");
+        WalkWidgets(hud, PlacementOf(hud), [&](SceneObject& object, const Placement& placement) {
+            const Text* text = object.Find<Text>();
+            if (!text || text->text().empty()) return true;
+            const float pixels = text->fontSize * glm::length(Vec3{placement.matrix[1]});
+            EXPECT_GE(pixels, kSmallestText)
+                << object.Name() << " " << text->text() << " at " << size.x << "x" << size.y;
             return true;
         });
     }
