@@ -26,7 +26,7 @@ void Write(const fs::path& file, std::string_view bytes) {
 void CompileLevel(const fs::path& source, int slot, const fs::path& output) {
     const auto text = platform::ReadFile(source);
     if (!text) throw std::runtime_error("the file cannot be read");
-    const LevelSource level = ReadLevelSource(*text, static_cast<Zi2Tileset>(WorldOfSlot(slot) - 1));
+    const AuthoredLevel level = ReadLevelSource(*text, static_cast<Zi2Tileset>(WorldOfSlot(slot) - 1));
     const std::string bytes = WriteLevelFile(level.def);
     ReadLevelFile(bytes);  // throws for a level that the game would refuse
     Write(output / LevelFileOfSlot(slot), bytes);

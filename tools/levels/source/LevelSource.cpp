@@ -40,7 +40,7 @@ class SourceReader {
 public:
     explicit SourceReader(const toml::table& table) : m_table(table) {}
 
-    LevelSource Read(Zi2Tileset tileset) {
+    AuthoredLevel Read(Zi2Tileset tileset) {
         for (const auto& [key, value] : m_table) {
             if (std::find(kKeys.begin(), kKeys.end(), key.str()) == kKeys.end())
                 throw SourceError(LineOf(value), fmt::format("unknown key \"{}\"", key.str()));
@@ -157,7 +157,7 @@ private:
 
 }  // namespace
 
-LevelSource ReadLevelSource(std::string_view text, Zi2Tileset tileset) {
+AuthoredLevel ReadLevelSource(std::string_view text, Zi2Tileset tileset) {
     try {
         return SourceReader(toml::parse(text)).Read(tileset);
     } catch (const toml::parse_error& error) {

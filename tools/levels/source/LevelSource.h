@@ -7,10 +7,10 @@
 #include "levels/source/Phrase.h"
 
 /// A level as its author wrote it. levels/README.md describes the format.
-struct LevelSource {
+struct AuthoredLevel {
     Zi2LevelDef def;
     std::string plan;  // one step a line
 };
 
 /// Throws SourceError.
-LevelSource ReadLevelSource(std::string_view text, Zi2Tileset tileset);
+AuthoredLevel ReadLevelSource(std::string_view text, Zi2Tileset tileset);
