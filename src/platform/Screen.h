@@ -13,7 +13,6 @@ enum class ScreenOrientation {
     PortraitUpsideDown = 2,
     LandscapeLeft = 3,
     LandscapeRight = 4,
-    AutoRotation = 5,
 };
 
 constexpr bool IsPortrait(ScreenOrientation orientation) {

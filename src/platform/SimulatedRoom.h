@@ -43,7 +43,6 @@ public:
 
     /// Switching on starts afresh: the camera faces the table and no plane is known yet.
     void SetEnabled(bool enabled);
-    bool enabled() const { return m_enabled; }
     /// While on, the table is found after a moment in view. Planes that were found stay.
     void SetPlaneDetectionEnabled(bool enabled) { m_detectsPlanes = enabled; }
 

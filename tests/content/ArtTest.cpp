@@ -14,11 +14,10 @@ using namespace engine;
 
 /// The share of the picture that is not clear.
 float Coverage(const Sprite& sprite) {
+    const Texture& picture = sprite.texture();
     int covered = 0;
-    for (int y = 0; y < sprite.height(); ++y) {
-        for (int x = 0; x < sprite.width(); ++x) covered += sprite.texture().At(x, y).a > 0 ? 1 : 0;
-    }
-    return static_cast<float>(covered) / static_cast<float>(sprite.width() * sprite.height());
+    for (const Pixel& pixel : picture.pixels) covered += pixel.a > 0 ? 1 : 0;
+    return static_cast<float>(covered) / static_cast<float>(picture.pixels.size());
 }
 
 TEST(Art, EveryIconThatTheInterfaceAsksForIsAPicture) {

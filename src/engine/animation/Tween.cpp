@@ -126,8 +126,4 @@ void ScaleFrom(SceneObject& object, const Tween& tween) {
     Start(object, Channel::Scale, Pop, offset);
 }
 
-void StopTween(SceneObject& object, std::string_view name) {
-    if (Tweens* running = object.Find<Tweens>()) running->Stop(name);
-}
-
 }  // namespace engine

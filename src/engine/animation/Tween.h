@@ -24,6 +24,4 @@ void ShakePosition(SceneObject& object, const Tween& tween);
 /// Starts at the present scale times the amount, and pops to the present scale.
 void ScaleFrom(SceneObject& object, const Tween& tween);
 
-void StopTween(SceneObject& object, std::string_view name);
-
 }  // namespace engine

@@ -23,10 +23,6 @@ void AudioSource::SetClip(const AudioClip* clip) {
     m_clip = clip;
 }
 
-void AudioSource::OnEnable() {
-    if (m_playOnEnable) Play();
-}
-
 void AudioSource::OnLateUpdate() {
     if (!m_isPlaying) return;
     m_voice->Apply(CurrentVoiceSettings());

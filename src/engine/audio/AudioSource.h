@@ -17,26 +17,18 @@ public:
     void Stop();
     bool IsPlaying() const { return m_isPlaying; }
 
-    const AudioClip* clip() const { return m_clip; }
     /// Stops what was playing.
     void SetClip(const AudioClip* clip);
 
     bool loop() const { return m_loop; }
     void SetLoop(bool loop) { m_loop = loop; }
-    float pitch() const { return m_pitch; }
     void SetPitch(float pitch) { m_pitch = pitch; }
-    float volume() const { return m_volume; }
     void SetVolume(float volume) { m_volume = volume; }
     /// A muted source goes on playing, unheard.
-    bool mute() const { return m_mute; }
     void SetMute(bool mute) { m_mute = mute; }
-    bool highPass() const { return m_highPass; }
     void SetHighPass(bool highPass) { m_highPass = highPass; }
 
-    bool m_playOnEnable = false;
-
 private:
-    void OnEnable() override;
     void OnLateUpdate() override;
     void OnDisable() override { Stop(); }
 

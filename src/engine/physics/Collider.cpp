@@ -47,7 +47,7 @@ Volume Collider::WorldVolume() const {
 
 void Collider::OnEnable() {
     m_layer = Object().Layer();
-    Teleported();
+    m_sweptFrame = kNever;  // the way from wherever it was before touches nothing
     Shared<Physics>().m_layers[m_layer].push_back(this);
 }
 

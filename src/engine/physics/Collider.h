@@ -40,9 +40,6 @@ public:
     /// Makes it a trigger, which reports its contacts with the colliders of these layers.
     Collider& TriggerOn(LayerMask layers);
 
-    /// After a jump: the way from its last place to here touches nothing.
-    void Teleported() { m_sweptFrame = kNever; }
-
     Volume WorldVolume() const;
 
 private:

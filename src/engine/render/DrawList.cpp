@@ -54,13 +54,6 @@ void DrawList::PopClip() {
     m_clips.pop_back();
 }
 
-void DrawList::Clear() {
-    m_vertices.clear();
-    m_indices.clear();
-    m_commands.clear();
-    m_clips.clear();
-}
-
 DrawList::Command& DrawList::CommandFor(const Brush& brush) {
     const std::optional<Rect> clip = CurrentClip();
     if (!m_commands.empty()) {

@@ -28,8 +28,6 @@ struct Brush {
     /// Above 0, the sprite's alpha is a distance field (greater inside) and the shape is where it exceeds this value:
     /// 0.5 for a glyph, less for its outline, which is drawn first.
     float distanceEdge = 0;
-    float distanceSoftness = 0;  // blur beyond anti-aliasing, in the field's units
-    bool additive = false;
     bool greyscale = false;
 
     bool operator==(const Brush&) const = default;
@@ -61,8 +59,6 @@ public:
     /// Screen lists only. Nested rectangles intersect.
     void PushClip(const Rect& pixels);
     void PopClip();
-
-    void Clear();
 
     const std::vector<DrawVertex>& vertices() const { return m_vertices; }
     /// These count from the list's first vertex.

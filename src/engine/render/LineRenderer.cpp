@@ -20,7 +20,7 @@ void SubmitLine(RenderQueue& queue, std::span<const Vec3> worldPoints, const Lin
         if (i > 0) indices.insert(indices.end(), {2 * i - 2, 2 * i - 1, 2 * i, 2 * i - 1, 2 * i + 1, 2 * i});
     }
     queue.Blended((worldPoints.front() + worldPoints.back()) / 2.f, style.sortingOrder)
-        .AddTriangles({.sprite = style.sprite, .additive = style.additive}, vertices, indices);
+        .AddTriangles({.sprite = style.sprite}, vertices, indices);
 }
 
 void LineRenderer::Submit(RenderQueue& queue) {

@@ -15,7 +15,6 @@ struct LineStyle {
     Color startColor = kWhite;
     Color endColor = kWhite;
     SpritePtr sprite{};  // stretched along the line; StockSprite::Streak gives soft sides
-    bool additive = false;
     int sortingOrder = 0;
 };
 

@@ -10,7 +10,6 @@ namespace engine {
 enum class Blend {
     Opaque,       // drawn as Transparent while the tint's alpha is below 1
     Transparent,  // by the alpha of vertices and tint; lit on the processor, so keep such meshes small
-    Additive,
 };
 
 /// Draws a mesh. All opaque copies of one mesh cost one draw call, whatever their tints.

@@ -67,7 +67,7 @@ std::optional<Particle> ParticleAt(const ParticleStyle& style, int seed, int ind
         .heading = heading,
         .size = dice.Within(style.size) * swelling * Lerp(1.f, style.endScale, life),
         .turn = spin == 0 ? 0 : 360 * dice.Next() + spin * age,
-        .color = style.colors[(index + generation) % style.colors.size()] * Lerp(kWhite, style.endTint, life),
+        .color = style.colors[(index + generation) % style.colors.size()],
         .presence = style.fadeTime > 0 ? Clamp01((1 - life) / style.fadeTime) : 1,
     };
 }
@@ -85,8 +85,7 @@ void ParticleEmitter::Submit(RenderQueue& queue) {
 
     const Mat4 transform = queue.TransformOf(*this);
     const float scale = glm::length(Vec3(transform[0]));
-    const Brush brush{.sprite = style.sprite ? style.sprite : GetStockSprite(StockSprite::SoftDisc),
-                      .additive = style.additive};
+    const Brush brush{.sprite = style.sprite ? style.sprite : GetStockSprite(StockSprite::SoftDisc)};
     DrawList* sprites = style.mesh ? nullptr : &queue.Blended(transform[3], style.sortingOrder);
 
     for (int index = 0; index < style.count; ++index) {

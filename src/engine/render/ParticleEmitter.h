@@ -23,7 +23,6 @@ struct ParticleStyle {
 
     SpritePtr sprite{};  // drawn facing the camera; a soft disc when there is neither this nor a mesh
     MeshPtr mesh{};      // drawn lit and opaque in place of a sprite, scaled by the size, tumbling
-    bool additive = false;
     int sortingOrder = 0;
 
     Vec3 direction{0, 0, -1};
@@ -38,8 +37,7 @@ struct ParticleStyle {
     float growTime = 0;  // the part of its life in which it swells from nothing
     float endScale = 1;
     std::vector<Color> colors{kWhite};  // each particle takes one
-    Color endTint = kWhite;
-    float fadeTime = 0.4f;  // the last part of its life, in which a sprite fades and a mesh shrinks
+    float fadeTime = 0.4f;              // the last part of its life, in which a sprite fades and a mesh shrinks
 };
 
 /// Plays when it is enabled, on the engine's time. A particle's place is a formula of its age, so nothing is

@@ -22,8 +22,7 @@ void RenderQueue::AddOpaque(const MeshPtr& mesh, const MeshInstance& instance, i
     m_batches.push_back({mesh, lighting, mirrored, {instance}});
 }
 
-void RenderQueue::AddBlended(const Mesh& mesh, const MeshInstance& instance, int layer, bool additive,
-                             int sortingOrder) {
+void RenderQueue::AddBlended(const Mesh& mesh, const MeshInstance& instance, int layer, int sortingOrder) {
     Mesh placed;
     placed.Append(mesh, instance.transform, instance.tint);
 
@@ -44,7 +43,7 @@ void RenderQueue::AddBlended(const Mesh& mesh, const MeshInstance& instance, int
         const Vec3 front = glm::cross(vertices[b].position - corner, vertices[c].position - corner);
         if (glm::dot(front, m_view.eye ? *m_view.eye - corner : towardsEye) > 0) fronts.insert(fronts.end(), {a, b, c});
     }
-    Blended(instance.transform[3], sortingOrder).AddTriangles({.additive = additive}, vertices, fronts);
+    Blended(instance.transform[3], sortingOrder).AddTriangles({}, vertices, fronts);
 }
 
 DrawList& RenderQueue::Blended(Vec3 position, int sortingOrder) {

@@ -28,7 +28,6 @@ struct View {
     float shadowLift = 0.005f;
 
     Vec3 Right() const { return rotation * Vec3(1, 0, 0); }
-    Vec3 Up() const { return rotation * Vec3(0, 1, 0); }
     Vec3 Forward() const { return rotation * Vec3(0, 0, 1); }
     const Lighting& LightingOf(int layer) const { return lightings[lightingOfLayer[layer]]; }
 };
@@ -59,7 +58,7 @@ public:
     Mat4 TransformOf(const Component& component) const;
 
     void AddOpaque(const MeshPtr& mesh, const MeshInstance& instance, int layer);
-    void AddBlended(const Mesh& mesh, const MeshInstance& instance, int layer, bool additive, int sortingOrder);
+    void AddBlended(const Mesh& mesh, const MeshInstance& instance, int layer, int sortingOrder);
     /// The list to add unlit triangles to. What is added until the next call is sorted as one thing at `position`.
     DrawList& Blended(Vec3 position, int sortingOrder = 0);
 

@@ -32,8 +32,6 @@ public:
     static SpritePtr FromFormula(std::string name, int size, std::function<Color(Vec2)> formula);
 
     const std::string& name() const { return m_name; }
-    int width() const { return m_width; }
-    int height() const { return m_height; }
     Vec2 size() const { return Vec2(m_width, m_height); }
     const SpriteBorder& border() const { return m_border; }
 

@@ -16,8 +16,7 @@ void SpriteRenderer::Submit(RenderQueue& queue) {
     }
     const Vec3 centre = transform[3];
     queue.Blended(centre, sortingOrder)
-        .AddQuad({.sprite = sprite, .additive = additive}, QuadAround(centre, right * size.x / 2.f, up * size.y / 2.f),
-                 color);
+        .AddQuad({.sprite = sprite}, QuadAround(centre, right * size.x / 2.f, up * size.y / 2.f), color);
 }
 
 }  // namespace engine

@@ -12,7 +12,6 @@ public:
     Vec2 size{1, 1};  // local units
     Color color = kWhite;
     bool billboard = false;  // faces the camera, keeping its object's turn about z
-    bool additive = false;
     int sortingOrder = 0;
 
     void Submit(RenderQueue& queue) override;

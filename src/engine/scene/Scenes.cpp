@@ -28,10 +28,6 @@ bool Scenes::Exists(std::string_view name) {
     return Resources::Find<SceneRecipe>(name) != nullptr;
 }
 
-std::vector<std::string> Scenes::RegisteredNames() {
-    return Resources::Paths<SceneRecipe>();
-}
-
 void Scenes::Load(std::string_view name) {
     Request(SceneGraph::Change::Replace, name);
 }

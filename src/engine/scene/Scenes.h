@@ -16,7 +16,6 @@ public:
     /// `build` is handed the scene's root.
     static void Register(std::string_view name, Builder build);
     static bool Exists(std::string_view name);
-    static std::vector<std::string> RegisteredNames();
 
     /// In place of every loaded scene. Scenes are quick to build, so this also serves as the background load.
     static void Load(std::string_view name);

@@ -12,7 +12,6 @@ namespace detail {
 struct TaskWait {
     std::coroutine_handle<> resumeAt;
     float secondsLeft = 0;
-    bool realTime = false;
     bool stopped = false;
 };
 
@@ -66,14 +65,12 @@ private:
 /// A wait of at least one frame.
 struct Wait {
     float seconds = 0;
-    bool realTime = false;
 
     bool await_ready() const { return false; }
     void await_suspend(Task::Frame task) const {
         detail::TaskWait& wait = *task.promise().wait;
         wait.resumeAt = task;
         wait.secondsLeft = seconds;
-        wait.realTime = realTime;
     }
     void await_resume() const {}
 };
@@ -83,11 +80,7 @@ inline Wait NextFrame() {
 }
 /// On the engine's frame time, so it runs while the game is paused.
 inline Wait Seconds(float seconds) {
-    return {seconds, false};
-}
-/// Regardless of the engine's time scale.
-inline Wait RealSeconds(float seconds) {
-    return {seconds, true};
+    return {seconds};
 }
 
 /// Refers to a started task. Dropping it leaves the task running.

@@ -26,7 +26,7 @@ void TaskRunner::ResumeDue() {
     for (size_t i = 0, count = m_runs.size(); i < count; ++i) {
         Run& run = *m_runs[i];
         if (run.stopped || run.lastFrame == clock.frameCount) continue;
-        run.secondsLeft -= run.realTime ? clock.realFrameTime : clock.frameTime;
+        run.secondsLeft -= clock.frameTime;
         if (run.secondsLeft <= kRoundingSlack) Resume(run);
     }
 }

@@ -22,7 +22,6 @@ public:
     /// The look of one option, on an object that is a button already.
     std::function<void(SceneObject& item, const std::string& option, bool isChosen)> buildItem;
 
-    const std::vector<std::string>& options() const { return m_options; }
     void SetOptions(std::vector<std::string> options);
 
     /// The index of the chosen option.

@@ -48,9 +48,7 @@ std::vector<LayoutSlot> GridLayout::Arrange(const Rect& area) const {
 glm::ivec2 GridLayout::Shape(int cellCount, float width) const {
     if (cellCount == 0) return {0, 0};
     int columns = std::max(constraintCount, 1);
-    if (constraint == Constraint::FixedRows) {
-        columns = DivideUp(cellCount, columns);
-    } else if (constraint == Constraint::FitWidth) {
+    if (constraint == Constraint::FitWidth) {
         const float fitting = (width - padding.Total().x + spacing.x) / (cellSize.x + spacing.x) + kColumnTolerance;
         columns = fitting > 1 ? static_cast<int>(std::min(fitting, static_cast<float>(cellCount))) : 1;
     }

@@ -8,7 +8,7 @@ namespace engine {
 /// Puts its children in cells of one size, row by row from the top left.
 class GridLayout final : public Component, public Layout {
 public:
-    enum class Constraint { FitWidth, FixedColumns, FixedRows };
+    enum class Constraint { FitWidth, FixedColumns };
 
     Vec2 cellSize{100};
     Vec2 spacing{0};

@@ -16,7 +16,7 @@ void Image::Draw(DrawList& list, const Placement& placement) const {
         DrawSector(list, placement, brush, area);
         return;
     }
-    const Vec2 share = fill == Fill::BottomToTop ? Vec2{1, m_fillAmount} : Vec2{m_fillAmount, 1};
+    const Vec2 share{m_fillAmount, 1};
     const Rect filled{area.min, area.min + area.Size() * share};
     if (IsSliced()) {
         DrawSliced(list, placement, brush, filled);

@@ -10,7 +10,7 @@ struct Brush;
 /// A sprite, or plain colour without one. A sprite with a border is drawn sliced: only its middle stretches.
 class Image final : public Graphic {
 public:
-    enum class Fill { LeftToRight, BottomToTop, Clockwise };
+    enum class Fill { LeftToRight, Clockwise };
 
     explicit Image(SpritePtr picture = {}, Color tint = kWhite) : sprite(std::move(picture)) { color = tint; }
 

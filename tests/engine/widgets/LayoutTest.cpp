@@ -62,8 +62,6 @@ TEST_F(WidgetLayout, AGridWrapsByItsConstraint) {
     EXPECT_THAT(object.Child(2), Spans(Vec2(240, 60), Vec2(340, 110)));
     EXPECT_THAT(object.Child(4), Spans(Vec2(120, 0), Vec2(220, 50)));
 
-    grid.constraint = GridLayout::Constraint::FixedRows;
-    EXPECT_THAT(object.Child(4), Spans(Vec2(480, 0), Vec2(580, 50)));
     grid.constraint = GridLayout::Constraint::FixedColumns;
     EXPECT_THAT(object.Child(0), Spans(Vec2(0, 240), Vec2(100, 290)));
 }

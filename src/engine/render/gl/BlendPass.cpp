@@ -10,8 +10,8 @@ constexpr float kMipBias = -0.3f;  // leans to the sharper level
 struct BlendVertex {
     Vec3 position;
     Vec2 uv;
-    Vec4 color;  // premultiplied; alpha 0 adds
-    Vec3 style;  // distance edge, distance softness, greyscale
+    Vec4 color;  // premultiplied
+    Vec2 style;  // distance edge, greyscale
 };
 
 struct Run {
@@ -25,11 +25,11 @@ constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uvIn;
 layout(location = 2) in vec4 colorIn;
-layout(location = 3) in vec3 styleIn;
+layout(location = 3) in vec2 styleIn;
 uniform mat4 viewProjection;
 out vec2 uv;
 out vec4 color;
-flat out vec3 style;
+flat out vec2 style;
 
 void main() {
     gl_Position = viewProjection * vec4(position, 1.0);
@@ -43,22 +43,22 @@ uniform sampler2D atlas;
 uniform float mipBias;
 in vec2 uv;
 in vec4 color;
-flat in vec3 style;
+flat in vec2 style;
 out vec4 result;
 
 void main() {
     vec4 texel = texture(atlas, uv, mipBias);
-    float blur = 0.8 * fwidth(texel.a) + style.y + 0.001;
+    float blur = 0.8 * fwidth(texel.a) + 0.001;
     float coverage = clamp((texel.a - style.x) / blur + 0.5, 0.0, 1.0);
     vec4 painted = color * (style.x > 0.0 ? vec4(coverage) : texel);
-    result = vec4(mix(painted.rgb, vec3(dot(painted.rgb, vec3(0.3, 0.59, 0.11))), style.z), painted.a);
+    result = vec4(mix(painted.rgb, vec3(dot(painted.rgb, vec3(0.3, 0.59, 0.11))), style.y), painted.a);
 })";
 
 BlendVertex ToBlendVertex(const DrawVertex& vertex, const Brush& brush, const Atlas::Place& place) {
     const float alpha = Clamp01(vertex.color.a);
     return {vertex.position, place.uvOrigin + vertex.uv * place.uvSize,
-            Vec4(vertex.color.r * alpha, vertex.color.g * alpha, vertex.color.b * alpha, brush.additive ? 0 : alpha),
-            Vec3(brush.distanceEdge, brush.distanceSoftness, brush.greyscale ? 1 : 0)};
+            Vec4(vertex.color.r * alpha, vertex.color.g * alpha, vertex.color.b * alpha, alpha),
+            Vec2(brush.distanceEdge, brush.greyscale ? 1 : 0)};
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ BlendPass::BlendPass(RenderStats& stats)
     FloatAttribute(0, 3, sizeof(BlendVertex), offsetof(BlendVertex, position));
     FloatAttribute(1, 2, sizeof(BlendVertex), offsetof(BlendVertex, uv));
     FloatAttribute(2, 4, sizeof(BlendVertex), offsetof(BlendVertex, color));
-    FloatAttribute(3, 3, sizeof(BlendVertex), offsetof(BlendVertex, style));
+    FloatAttribute(3, 2, sizeof(BlendVertex), offsetof(BlendVertex, style));
 }
 
 void BlendPass::Draw(const DrawList& list, std::span<const DrawList::Command> commands, const Mat4& viewProjection) {
