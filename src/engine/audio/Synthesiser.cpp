@@ -140,44 +140,36 @@ void Normalise(std::vector<float>& samples, float peak) {
     }
 }
 
+/// A copy of the tone with one value changed.
+Tone With(Tone tone, float Tone::*field, float value) {
+    tone.*field = value;
+    return tone;
+}
+
 }  // namespace
 
 Tone Tone::At(float seconds) const {
-    Tone tone = *this;
-    tone.start = seconds;
-    return tone;
+    return With(*this, &Tone::start, seconds);
 }
 
 Tone Tone::Gain(float value) const {
-    Tone tone = *this;
-    tone.gain = value;
-    return tone;
+    return With(*this, &Tone::gain, value);
 }
 
 Tone Tone::Swell(float seconds) const {
-    Tone tone = *this;
-    tone.attack = seconds;
-    return tone;
+    return With(*this, &Tone::attack, seconds);
 }
 
 Tone Tone::Decay(float exponent) const {
-    Tone tone = *this;
-    tone.decay = exponent;
-    return tone;
+    return With(*this, &Tone::decay, exponent);
 }
 
 Tone Tone::Vibrato(float depth, float hz) const {
-    Tone tone = *this;
-    tone.vibratoDepth = depth;
-    tone.wobbleHz = hz;
-    return tone;
+    return With(With(*this, &Tone::vibratoDepth, depth), &Tone::wobbleHz, hz);
 }
 
 Tone Tone::Tremolo(float depth, float hz) const {
-    Tone tone = *this;
-    tone.tremoloDepth = depth;
-    tone.wobbleHz = hz;
-    return tone;
+    return With(With(*this, &Tone::tremoloDepth, depth), &Tone::wobbleHz, hz);
 }
 
 std::vector<float> Synthesise(const std::vector<Tone>& tones, float peak) {
