@@ -4,6 +4,11 @@
 #include <optional>
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
@@ -78,8 +83,28 @@ SdlWindow CreateWindow(WindowMode mode, glm::ivec2 size) {
     return window;
 }
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps every library loaded so far in memory until the program ends. Mesa's EGL, glapi and software rasteriser
+/// keep allocations in their globals that nothing frees; once SDL unloads them with the window, the leak checker
+/// can no longer see those globals and reports the allocations as leaks without a name.
+void KeepDriversLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            if (*library->dlpi_name != '\0')
+                static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void KeepDriversLoaded() {}
+#endif
+
 SdlContext CreateContext(SDL_Window& window) {
     SdlContext context(SDL_GL_CreateContext(&window));
+    KeepDriversLoaded();
     if (!context) RefuseForWantOfGl();
     return context;
 }
