@@ -1,16 +1,25 @@
 #include <chrono>
+#include <optional>
 
 #include <benchmark/benchmark.h>
 
 #include "core/GlobalData.h"
 #include "core/balance/StaticDataManager.h"
 #include "engine/Prelude.h"
+#include "engine/Shared.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ModelStage.h"
+#include "engine/render/RenderScene.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Views.h"
 #include "platform/Window.h"
 #include "support/Menus.h"
 
-// Each iteration is a new run of the app, so that no model, picture or glyph is made yet. `logic_ms` is the time before
-// drawing. The whole time includes the first frame, on a screen so small that the rasteriser has next to nothing to do.
+// Each iteration is a new run of the app, so that no model, picture or glyph is made yet. The time is the game's own
+// work up to its first frame: the logic, and everything that drawing gathers without GL, sprites painted. Of that,
+// `logic_ms` is the part before drawing. `with_rasteriser_ms` adds the first frame drawn by GL, on a screen so small
+// that the rasteriser has little to do beyond compiling its shaders.
 
 namespace {
 
@@ -18,20 +27,55 @@ using Clock = std::chrono::steady_clock;
 
 constexpr glm::ivec2 kTinyScreen{96, 54};
 
+void PaintSprites(const DrawList& list) {
+    for (const DrawList::Command& command : list.commands()) {
+        if (command.brush.sprite) command.brush.sprite->texture();
+    }
+}
+
+void GatherQueue(const RenderQueue& queue) {
+    PaintSprites(queue.SortedBlended());
+}
+
+/// What the renderer gathers for a frame before it calls GL. Every stage counts, even one that is scrolled away.
+void GatherFrame() {
+    Animator::PoseAll();
+    for (const Camera* camera : Shared<RenderScene>().cameras) {
+        if (camera->background == Camera::Background::Sky) GatherQueue(QueueBackdrop(*camera));
+        GatherQueue(QueueScene(*camera));
+    }
+    const DrawList interface = ListInterface();
+    PaintSprites(interface);
+    for (const DrawList::Command& command : interface.commands()) {
+        if (command.stage) GatherQueue(QueueStage(*command.stage, command.stageArea));
+    }
+}
+
 class FirstFrameTimer {
 public:
     explicit FirstFrameTimer(benchmark::State& state) : m_state(state) {}
 
-    void StopAfterDrawing(Renderer& renderer) {
-        auto& logic = m_state.counters["logic_ms"];
-        logic.flags = benchmark::Counter::kAvgIterations;
-        logic.value += 1000 * Elapsed();
+    /// With no renderer, it makes one after the game's work, as its shaders are the rasteriser's.
+    void StopAfterDrawing(Renderer* existing = nullptr) {
+        Add("logic_ms", Elapsed());
+        GatherFrame();
+        const double gameSeconds = Elapsed();
+        std::optional<Renderer> made;
+        Renderer& renderer = existing ? *existing : made.emplace();
         renderer.DrawFrame();
-        m_state.SetIterationTime(Elapsed());
+        renderer.Finish();
+        Add("with_rasteriser_ms", Elapsed());
+        m_state.SetIterationTime(gameSeconds);
     }
 
 private:
     double Elapsed() const { return std::chrono::duration<double>(Clock::now() - m_start).count(); }
+
+    void Add(const char* counter, double seconds) {
+        auto& sum = m_state.counters[counter];
+        sum.flags = benchmark::Counter::kAvgIterations;
+        sum.value += 1000 * seconds;
+    }
 
     benchmark::State& m_state;
     Clock::time_point m_start = Clock::now();
@@ -52,8 +96,7 @@ void ColdStart(benchmark::State& state, bool returningPlayer) {
 
         FirstFrameTimer timer(state);
         app.Restart();
-        Renderer renderer;
-        timer.StopAfterDrawing(renderer);
+        timer.StopAfterDrawing();
     }
 }
 BENCHMARK_CAPTURE(ColdStart, NewPlayer, false)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -95,7 +138,7 @@ void ChangeScene(benchmark::State& state) {
         FirstFrameTimer timer(state);
         (change.onTop ? Scenes::LoadOnTop : Scenes::Load)(change.to);
         app->Step();
-        timer.StopAfterDrawing(renderer);
+        timer.StopAfterDrawing(&renderer);
     }
 }
 BENCHMARK(ChangeScene)
