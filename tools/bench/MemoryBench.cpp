@@ -1,4 +1,6 @@
 #include <fstream>
+#include <numeric>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -7,7 +9,9 @@
 #include "HeavyScene.h"
 
 // Memory on the busiest board, without GL. `resident_mb` is that of the whole process, so it is true only when nothing
-// has been drawn before: --benchmark_filter=Memory. Growth is that of the heap, once pools and caches are warm.
+// has been drawn before: --benchmark_filter=Memory. Growth is that of the heap, once pools and caches are warm, over
+// all the rounds: the slope of a line fitted through the heap after each, as the heap rises and falls with what a round
+// happens to leave behind.
 
 namespace {
 
@@ -18,6 +22,20 @@ constexpr int kWarmUpRounds = 5;
 double HeapBytes() {
     const auto heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+/// Least squares, with the rounds evenly spaced.
+double GrowthOverRounds(const std::vector<double>& heapAfterEach) {
+    const double count = static_cast<double>(heapAfterEach.size());
+    const double meanRound = (count - 1) / 2;
+    const double meanHeap = std::accumulate(heapAfterEach.begin(), heapAfterEach.end(), 0.0) / count;
+    double covariance = 0;
+    double variance = 0;
+    for (std::size_t round = 0; round < heapAfterEach.size(); ++round) {
+        covariance += (static_cast<double>(round) - meanRound) * (heapAfterEach[round] - meanHeap);
+        variance += (static_cast<double>(round) - meanRound) * (static_cast<double>(round) - meanRound);
+    }
+    return variance > 0 ? covariance / variance * count : 0;
 }
 
 double ResidentBytes() {
@@ -34,14 +52,13 @@ void MeasureMemory(benchmark::State& state, void (HeavyScene::*playRound)()) {
         scene.level().app().ClearLog();
         return HeapBytes();
     };
-    double first = 0;
-    for (int round = 0; round < kWarmUpRounds; ++round) first = heapAfterRound();
-    double last = first;
-    for (auto _ : state) last = heapAfterRound();
+    for (int round = 0; round < kWarmUpRounds; ++round) heapAfterRound();
+    std::vector<double> heapAfterEach;
+    for (auto _ : state) heapAfterEach.push_back(heapAfterRound());
 
     state.counters["resident_mb"] = ResidentBytes() / kMegabyte;
-    state.counters["heap_mb"] = last / kMegabyte;
-    state.counters["growth_kb"] = (last - first) / kKilobyte;
+    state.counters["heap_mb"] = heapAfterEach.back() / kMegabyte;
+    state.counters["growth_kb"] = GrowthOverRounds(heapAfterEach) / kKilobyte;
 }
 
 void MemoryOverRestarts(benchmark::State& state) {
