@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <stdexcept>
 
 #include <SDL_ttf.h>
@@ -25,6 +26,13 @@ struct Typeface::Face {
         TTF_Quit();
     }
 
+    Metrics MetricsOf(char32_t character) const {
+        Metrics metrics;
+        TTF_GlyphMetrics32(font, character, &metrics.left, &metrics.right, &metrics.bottom, &metrics.top,
+                           &metrics.advance);
+        return metrics;
+    }
+
     int FencedWidth(char32_t first, char32_t second) const {
         const std::array<Uint16, 5> run{kFence, static_cast<Uint16>(first), static_cast<Uint16>(second), kFence, 0};
         int width = 0;
@@ -33,6 +41,7 @@ struct Typeface::Face {
     }
 
     TTF_Font* font = nullptr;
+    mutable std::mutex use;  // glyphs are rasterised on several threads
 };
 
 Typeface::Typeface(const std::filesystem::path& file, int pixelsPerEm) : m_face(std::make_unique<Face>()) {
@@ -46,14 +55,13 @@ Typeface::Typeface(const std::filesystem::path& file, int pixelsPerEm) : m_face(
 Typeface::~Typeface() = default;
 
 bool Typeface::Has(char32_t character) const {
+    const std::scoped_lock lock(m_face->use);
     return TTF_GlyphIsProvided32(m_face->font, character) != 0;
 }
 
 Typeface::Metrics Typeface::MetricsOf(char32_t character) const {
-    Metrics metrics;
-    TTF_GlyphMetrics32(m_face->font, character, &metrics.left, &metrics.right, &metrics.bottom, &metrics.top,
-                       &metrics.advance);
-    return metrics;
+    const std::scoped_lock lock(m_face->use);
+    return m_face->MetricsOf(character);
 }
 
 // SDL's own query reads only the old kerning table, which OpenType fonts leave out; shaping a run reads the new one.
@@ -62,12 +70,14 @@ int Typeface::Kerning(char32_t first, char32_t second) const {
     if (mayLigate) {
         return 0;
     }
+    const std::scoped_lock lock(m_face->use);
     return m_face->FencedWidth(first, second) + m_face->FencedWidth(kFence, kFence) -
            m_face->FencedWidth(first, kFence) - m_face->FencedWidth(kFence, second);
 }
 
 std::vector<std::uint8_t> Typeface::Rasterise(char32_t character) const {
-    const Metrics box = MetricsOf(character);
+    const std::scoped_lock lock(m_face->use);
+    const Metrics box = m_face->MetricsOf(character);
     const int width = box.right - box.left;
     const int height = box.top - box.bottom;
     std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * height);

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-/// A font file, opened at one size. All measures are pixels at that size, y up from the baseline.
+/// A font file, opened at one size. All measures are pixels at that size, y up from the baseline. Any thread may use
+/// it.
 class Typeface {
 public:
     struct Metrics {

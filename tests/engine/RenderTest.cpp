@@ -10,6 +10,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Views.h"
 #include "engine/shapes/Shapes.h"
+#include "engine/widgets/SpriteFiles.h"
+#include "engine/widgets/text/Font.h"
+#include "platform/Log.h"
 #include "platform/Window.h"
 
 namespace {
@@ -196,6 +199,41 @@ TEST_F(WithoutGl, APortraitIsPaintedOnDemandWithAnOutline) {
     EXPECT_THAT(portrait->texture().At(4, 32), Shows(kRed));
     EXPECT_EQ(portrait->texture().At(0, 0).a, 0);
     EXPECT_THAT(LoadedTextures(), testing::ElementsAre(testing::Field(&LoadedTexture::bytes, 64 * 64 * 4)));
+}
+
+TEST_F(WithoutGl, DrawingsPreparedTogetherPaintAsOneAloneWouldAndReportTheirFaultsWhenPainted) {
+    const auto drawing = [](int i) {
+        return SpriteFromSvg(
+            "disc",
+            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><circle cx="4" cy="4" )"
+                        R"(r="{}" fill="#{:06x}"/></svg>)",
+                        1 + i % 3, 0x100000 * i + 0xff),
+            {48, 48});
+    };
+    const auto letters = U"Roruze";
+    const auto made = [&] {
+        std::vector<SpritePtr> sprites;
+        for (int i = 0; i < 12; ++i) sprites.push_back(drawing(i));
+        for (const char32_t letter : std::u32string_view(letters))
+            sprites.push_back(Shared<Font>().GlyphOf(letter).field);
+        return sprites;
+    };
+    std::vector<Texture> alone;
+    for (const SpritePtr& sprite : made()) alone.push_back(sprite->texture());
+    TearDown();
+
+    std::vector<SpritePtr> together = made();
+    together.push_back(SpriteFromSvg("broken", "<svg", {8, 8}));
+    std::vector<const Sprite*> all;
+    for (const SpritePtr& sprite : together) all.push_back(sprite.get());
+    all.push_back(all.front());
+    Sprite::PrepareTogether(all);
+    for (std::size_t i = 0; i < alone.size(); ++i) EXPECT_EQ(together[i]->texture().pixels, alone[i].pixels) << i;
+
+    std::string log;
+    const platform::LogHook hook{[&](const platform::LogEntry& entry) { log += entry.message; }};
+    EXPECT_EQ(together.back()->texture().width, 8);
+    EXPECT_THAT(log, testing::HasSubstr("broken"));
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ void GatherQueue(const RenderQueue& queue) {
     PaintSprites(queue.SortedBlended());
 }
 
-/// What the renderer gathers for a frame before it calls GL. Every stage counts, even one that is scrolled away.
+/// What the renderer gathers for a frame before it calls GL, as it does it. Every stage counts, even one that is
+/// scrolled away.
 void GatherFrame() {
     Animator::PoseAll();
     for (const Camera* camera : Shared<RenderScene>().cameras) {
@@ -45,6 +46,7 @@ void GatherFrame() {
         GatherQueue(QueueScene(*camera));
     }
     const DrawList interface = ListInterface();
+    PrepareSprites(interface);
     PaintSprites(interface);
     for (const DrawList::Command& command : interface.commands()) {
         if (command.stage) GatherQueue(QueueStage(*command.stage, command.stageArea));

@@ -71,4 +71,12 @@ std::optional<Rect> DrawList::CurrentClip() const {
     return m_clips.back();
 }
 
+void PrepareSprites(const DrawList& list) {
+    std::vector<const Sprite*> sprites;
+    for (const DrawList::Command& command : list.commands()) {
+        if (command.brush.sprite && !command.brush.sprite->IsPainted()) sprites.push_back(command.brush.sprite.get());
+    }
+    Sprite::PrepareTogether(sprites);
+}
+
 }  // namespace engine

@@ -75,4 +75,7 @@ private:
     std::vector<Rect> m_clips;
 };
 
+/// Prepares the pictures of every sprite in the list together: see Sprite::PrepareTogether.
+void PrepareSprites(const DrawList& list);
+
 }  // namespace engine

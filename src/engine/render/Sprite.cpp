@@ -1,6 +1,10 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
 #include <map>
+#include <thread>
 
 #include "engine/Shared.h"
 
@@ -8,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr int kStockSize = 128;
+constexpr unsigned kMostPreparingThreads = 4;   // the machine is shared with whatever else the player runs
 constexpr float kStockEdge = 3.f / kStockSize;  // width of a smoothed edge, in formula units
 
 struct SpriteCatalogue {
@@ -45,13 +50,15 @@ float StockCoverage(StockSprite kind, Vec2 point) {
 
 }  // namespace
 
-SpritePtr Sprite::Create(std::string name, int width, int height, Painter painter, SpriteBorder border) {
+SpritePtr Sprite::Create(std::string name, int width, int height, Painter painter, SpriteBorder border,
+                         Preparer preparer) {
     std::shared_ptr<Sprite> sprite(new Sprite);
     sprite->m_name = std::move(name);
     sprite->m_width = width;
     sprite->m_height = height;
     sprite->m_border = border;
     sprite->m_painter = std::move(painter);
+    sprite->m_preparer = std::move(preparer);
 
     auto& all = Shared<SpriteCatalogue>().all;
     if (all.size() == all.capacity()) std::erase_if(all, [](const auto& entry) { return entry.expired(); });
@@ -82,8 +89,40 @@ const Texture& Sprite::texture() const {
     if (m_painter) {
         m_texture = m_painter();
         m_painter = nullptr;
+        m_preparer = nullptr;
     }
     return m_texture;
+}
+
+void Sprite::PrepareTogether(std::span<const Sprite* const> sprites) {
+    std::vector<const Sprite*> due;
+    for (const Sprite* sprite : sprites) {
+        if (sprite->m_painter && sprite->m_preparer) due.push_back(sprite);
+    }
+    std::ranges::sort(due);
+    due.erase(std::unique(due.begin(), due.end()), due.end());
+    // The largest first, so that no thread is left with one at the end while the others wait.
+    std::ranges::stable_sort(due, std::greater{},
+                             [](const Sprite* sprite) { return sprite->m_width * sprite->m_height; });
+
+    std::atomic<std::size_t> next = 0;
+    const auto prepare = [&] {
+        for (std::size_t i = next++; i < due.size(); i = next++) {
+            try {
+                due[i]->m_preparer();
+            } catch (...) {
+                // The painter does the work again on the drawing thread, where a failure is reported.
+            }
+        }
+    };
+    const unsigned helpers = std::min(
+        {std::max(std::thread::hardware_concurrency(), 1u), kMostPreparingThreads, static_cast<unsigned>(due.size())});
+    {
+        std::vector<std::jthread> threads;
+        for (unsigned i = 1; i < helpers; ++i) threads.emplace_back(prepare);
+        prepare();
+    }
+    for (const Sprite* sprite : due) sprite->m_preparer = nullptr;
 }
 
 SpritePtr GetStockSprite(StockSprite kind) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,12 @@ class Sprite {
 public:
     /// Returns a texture of the sprite's size.
     using Painter = std::function<Texture()>;
+    /// The slow part of a painter, which may run on any thread: it touches nothing that it does not own, and logs
+    /// nothing. The painter then finishes on the drawing thread.
+    using Preparer = std::function<void()>;
 
-    static SpritePtr Create(std::string name, int width, int height, Painter painter, SpriteBorder border = {});
+    static SpritePtr Create(std::string name, int width, int height, Painter painter, SpriteBorder border = {},
+                            Preparer preparer = {});
     static SpritePtr Create(std::string name, Texture texture, SpriteBorder border = {});
     /// A square sprite from a formula. Its argument runs from (-1, -1) at the bottom left to (1, 1).
     static SpritePtr FromFormula(std::string name, int size, std::function<Color(Vec2)> formula);
@@ -38,6 +43,10 @@ public:
     const Texture& texture() const;
     bool IsPainted() const { return !m_painter; }
 
+    /// Runs the preparers of those sprites that are not painted yet on a few threads at once, as the first frame of a
+    /// scene would otherwise paint its many drawings one after the other. Returns once all have run.
+    static void PrepareTogether(std::span<const Sprite* const> sprites);
+
 private:
     Sprite() = default;
 
@@ -46,6 +55,7 @@ private:
     int m_height = 0;
     SpriteBorder m_border;
     mutable Painter m_painter;  // empty once it has run
+    mutable Preparer m_preparer;
     mutable Texture m_texture;
 };
 

@@ -59,6 +59,7 @@ public:
         std::stable_sort(cameras.begin(), cameras.end(),
                          [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
         const DrawList interface = ListInterface();
+        PrepareSprites(interface);
         Commands commands = interface.commands();
 
         m_smooth->Bind();

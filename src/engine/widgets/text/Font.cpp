@@ -1,5 +1,8 @@
 #include "engine/widgets/text/Font.h"
 
+#include <memory>
+#include <optional>
+
 #include "engine/widgets/text/DistanceField.h"
 #include "platform/Files.h"
 #include "platform/Typeface.h"
@@ -61,9 +64,21 @@ Glyph Font::MakeGlyph(char32_t character) const {
     const Vec2 size = Vec2(texels) / float{kTexelsPerEm};
     const Vec2 topLeft = Vec2(box.left, box.top) / float{kPixelsPerEm} + Vec2{-kFieldReach, kFieldReach};
     glyph.quad = {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}};
-    glyph.field = Sprite::Create("", texels.x, texels.y, [typeface = m_typeface, character, ink] {
-        return MakeDistanceField(typeface->Rasterise(character), ink.x, kReachTexels);
-    });
+    // The field is made once, by whichever runs first.
+    struct Field {
+        std::optional<Texture> texture;
+    };
+    const auto field = std::make_shared<Field>();
+    const auto make = [field, typeface = m_typeface, character, ink] {
+        if (!field->texture) field->texture = MakeDistanceField(typeface->Rasterise(character), ink.x, kReachTexels);
+    };
+    glyph.field = Sprite::Create(
+        "", texels.x, texels.y,
+        [field, make] {
+            make();
+            return std::move(*field->texture);
+        },
+        {}, make);
     return glyph;
 }
 
