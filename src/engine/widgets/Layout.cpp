@@ -1,5 +1,11 @@
 #include "engine/widgets/Layout.h"
 
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+
+#include "engine/Shared.h"
 #include "engine/render/ModelStage.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
@@ -29,14 +35,57 @@ Extent ExtentOf(const SceneObject& object, int axis, Measure measure) {
     return extent;
 }
 
+struct MeasureKey {
+    const SceneObject* object;
+    float width;  // for a height; NaN for a width
+
+    bool operator==(const MeasureKey& other) const {
+        return object == other.object &&
+               std::bit_cast<std::uint32_t>(width) == std::bit_cast<std::uint32_t>(other.width);
+    }
+};
+
+struct MeasureKeyHash {
+    std::size_t operator()(const MeasureKey& key) const {
+        return std::hash<const void*>{}(key.object) ^
+               std::hash<std::uint32_t>{}(std::bit_cast<std::uint32_t>(key.width));
+    }
+};
+
+struct MeasureStore {
+    int holders = 0;
+    std::unordered_map<MeasureKey, Extent, MeasureKeyHash> kept;
+};
+
+template <class Measure>
+Extent Kept(const MeasureKey& key, Measure measure) {
+    MeasureStore& store = Shared<MeasureStore>();
+    if (store.holders == 0) return measure();
+    if (const auto found = store.kept.find(key); found != store.kept.end()) return found->second;
+    const Extent extent = measure();
+    return store.kept.emplace(key, extent).first->second;
+}
+
 }  // namespace
 
 Extent WidthOf(const SceneObject& object) {
-    return ExtentOf(object, 0, [](const auto& content) { return content.MeasureWidth(); });
+    return Kept({&object, std::numeric_limits<float>::quiet_NaN()},
+                [&] { return ExtentOf(object, 0, [](const auto& content) { return content.MeasureWidth(); }); });
 }
 
 Extent HeightOf(const SceneObject& object, float width) {
-    return ExtentOf(object, 1, [width](const auto& content) { return content.MeasureHeight(width); });
+    return Kept({&object, width}, [&] {
+        return ExtentOf(object, 1, [width](const auto& content) { return content.MeasureHeight(width); });
+    });
+}
+
+KeptMeasures::KeptMeasures() {
+    ++Shared<MeasureStore>().holders;
+}
+
+KeptMeasures::~KeptMeasures() {
+    MeasureStore& store = Shared<MeasureStore>();
+    if (--store.holders == 0) store.kept.clear();
 }
 
 Vec2 FixedSizeOf(const SceneObject& object) {

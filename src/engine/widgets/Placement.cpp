@@ -116,12 +116,14 @@ void Placement::Inherit(const SceneObject& object) {
 }
 
 Placement PlacementOf(const SceneObject& object) {
+    const KeptMeasures measures;
     if (const auto* canvas = object.Find<Canvas>()) return canvas->RootPlacement();
     const SceneObject* parent = object.Parent();
     return parent ? ChildPlacer{*parent, PlacementOf(*parent)}.Place(object) : Placement{};
 }
 
 void WalkWidgets(SceneObject& object, const Placement& placement, const WidgetVisitor& visit) {
+    const KeptMeasures measures;
     if (!visit(object, placement) || object.ChildCount() == 0) return;
     ChildPlacer placer{object, placement};
     for (SceneObject& child : object.Children()) {
