@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "app/CommandLine.h"
 #include "app/FrameLoop.h"
@@ -8,7 +9,7 @@
 #include "platform/Log.h"
 #include "platform/SoundDevice.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     AppOptions options;
     bool fullscreen = false;
 
@@ -34,4 +35,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& failure) {
         return ReportFailure(commandLine, failure.what());
     }
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "roruze: {}\n", failure.what());  // setting up the options failed
+    return EXIT_FAILURE;
 }

@@ -24,7 +24,7 @@ public:
 
     /// Null outside the board.
     Zi2GameTile* GetGameTileNull(int i, int j) const {
-        return Contains(i, j) ? m_tiles[static_cast<std::size_t>(i + j * m_width)] : nullptr;
+        return Contains(i, j) ? m_tiles[static_cast<std::size_t>(j) * m_width + i] : nullptr;
     }
     Zi2GameTile* GetGameTileNull(TileCoords at) const { return GetGameTileNull(at.x, at.y); }
     /// Tile (0, 0) outside the board.

@@ -25,14 +25,14 @@ void SetShippedFolder(const std::filesystem::path& folder);
 
 bool FileExists(const std::filesystem::path& file);
 /// Empty when the file is missing (which is not logged) or cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// The names of the files in a folder, sorted.
 std::vector<std::string> ListFiles(const std::filesystem::path& folder);
 
 /// Replaces a file so that a full disk or a kill at any moment leaves all of the old content or all of the new.
 bool SaveFile(const std::filesystem::path& file, std::string_view bytes);
 /// For logs. Creates the file when it is missing.
-bool AppendToFile(const std::filesystem::path& file, std::string_view bytes);
+bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 /// True when the file is gone afterwards, also if it never existed.
 bool DeleteFile(const std::filesystem::path& file);
 /// Moves a damaged file to "NAME.damaged" (or "NAME.damaged2", ...) so that no later save overwrites it. If the

@@ -39,8 +39,10 @@ using SdlSurface = std::unique_ptr<SDL_Surface, Deleter<SDL_FreeSurface>>;
 /// The video drivers to try. Left to itself, SDL would fall back on one that shows nothing.
 std::string DisplayDrivers() {
     if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER")) return chosen;
+    const int count = SDL_GetNumVideoDrivers();
     std::vector<std::string_view> drivers;
-    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) drivers.emplace_back(SDL_GetVideoDriver(index));
+    drivers.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int index = 0; index < count; ++index) drivers.emplace_back(SDL_GetVideoDriver(index));
     for (const std::string_view blind : {"offscreen", "dummy", "evdev"}) std::erase(drivers, blind);
     if (!SDL_getenv("XDG_RUNTIME_DIR")) std::erase(drivers, "wayland");  // which would only complain of that
     return fmt::format("{}", fmt::join(drivers, ","));

@@ -61,7 +61,7 @@ void AddOperatorCommands(CLI::App& commandLine, Arguments& given) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Arguments given;
     CLI::App commandLine("The online services of Roruze! 2. Without a subcommand it serves them.", "roruze-backend");
     commandLine.add_option("--data", given.dataFolder, "Where it keeps its data")->required()->type_name("DIR");
@@ -82,4 +82,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "roruze-backend: {}\n", failure.what());
         return EXIT_FAILURE;
     }
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "roruze-backend: {}\n", failure.what());  // setting up the options failed
+    return EXIT_FAILURE;
 }

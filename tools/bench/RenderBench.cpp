@@ -34,8 +34,9 @@ void DrawCopies(benchmark::State& state) {
     eye.SetLocalPosition({0, 0, -3});
     eye.Add<Camera>();
     for (int i = 0; i < state.range(0); ++i) {
+        const int row = i / 10;
         SceneObject& model = Scenes::Current().AddChild("Model");
-        model.SetLocalPosition({0.25f * (i % 10) - 1.1f, 0.25f * (i / 10) - 1.1f, 0});
+        model.SetLocalPosition({0.25f * (i % 10) - 1.1f, 0.25f * row - 1.1f, 0});
         AddModel(model, "Body", SharedMesh("body", [] { return Sphere(0.1f); })).tint = Lerp(kWhite, kRed, i / 100.f);
         AddModel(model, "Hat", SharedMesh("hat", [] { return Cone(0.06f, 0.2f); }));
         model.Add<BlobShadow>();

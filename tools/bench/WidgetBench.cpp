@@ -17,6 +17,7 @@ void MovingBars(benchmark::State& state) {
     SceneObject& screen = SafeCanvas(Scenes::Current());
     CounterPill(screen, "Coins", "coin");
     std::vector<Piece<Image>> bars;
+    bars.reserve(kBarCount);
     for (int i = 0; i < kBarCount; ++i) bars.push_back(ProgressBar(screen));
     for (auto _ : state) {
         for (const auto& bar : bars) bar.rect().anchoredPosition += 1.f;

@@ -23,7 +23,7 @@ void RunScript(const AppOptions& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     AppOptions options;
     CLI::App commandLine("Runs Roruze! 2 without a window, at 30 frames to the second.", "roruze-drive");
     AddAppOptions(commandLine, options);
@@ -41,4 +41,7 @@ int main(int argc, char** argv) {
         return ReportFailure(commandLine, failure.what());
     }
     return exceptionWasLogged ? ReportFailure(commandLine, "an exception was logged") : EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    std::cerr << "roruze-drive: " << failure.what() << '\n';  // setting up the options or the log hook failed
+    return EXIT_FAILURE;
 }

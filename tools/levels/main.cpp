@@ -41,7 +41,7 @@ void AddPlayCommand(CLI::App& app, PlayOptions& options, int& exitCode) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app{"Tools for the levels of Roruze! 2"};
     app.require_subcommand(1);
     int exitCode = 0;
@@ -58,4 +58,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     return exitCode;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';  // setting up the commands failed
+    return EXIT_FAILURE;
 }

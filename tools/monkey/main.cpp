@@ -6,7 +6,7 @@
 #include "monkey/MonkeyRun.h"
 #include "platform/Log.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     MonkeyOptions options;
     int runs = 1;
     bool trace = false;
@@ -42,4 +42,7 @@ int main(int argc, char** argv) {
         for (const auto& [name, count] : taps) std::cout << count << ' ' << name << '\n';
     }
     return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    std::cerr << "roruze-monkey: " << failure.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -62,7 +62,7 @@ void RegisterCurrencies() {
 
 /// `down` is how far the viewer looks down on it, and `round` how far it is turned to its left, in degrees.
 void RegisterPortrait(const std::string& path, std::function<Mesh()> model, float down, float round) {
-    RegisterSprite(path, [=] {
+    RegisterSprite(path, [=, model = std::move(model)] {
         ModelSpriteStyle style;
         style.rotation = Euler({-down, 0, 0}) * Euler({0, round, 0});
         style.outlineWidth = 0.03f;

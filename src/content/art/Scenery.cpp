@@ -179,7 +179,7 @@ ParticleStyle StyleOf(Weather weather) {
                         .gravity = {0.004f, -0.012f, 0},
                         .size = {0.012f, 0.024f},
                         .growTime = 0.2f};
-    const auto flutter = [&](std::vector<Vec2> outline, std::vector<Color> colors) {
+    const auto flutter = [&](const std::vector<Vec2>& outline, std::vector<Color> colors) {
         style.mesh = std::make_shared<Mesh>(Polygon(outline).TwoSided().Glowing(0.7f));
         style.spin = {40, 110};
         style.size = {0.016f, 0.028f};

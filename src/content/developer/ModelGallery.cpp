@@ -34,7 +34,8 @@ public:
 
     SceneObject& Next(int cells = 1) {
         if (m_next % kColumns + cells > kColumns) NewRow();
-        const Vec2 cell{m_next % kColumns + cells / 2.f, m_next / kColumns + 0.7f};
+        const int row = m_next / kColumns;
+        const Vec2 cell{m_next % kColumns + cells / 2.f, row + 0.7f};
         m_next += cells;
         SceneObject& place = m_root.AddChild("Exhibit");
         place.SetLocalPosition({(cell.x - kColumns / 2.f) * kCell.x, (kRows / 2.f - cell.y) * kCell.y, 0});

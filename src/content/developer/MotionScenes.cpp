@@ -40,9 +40,10 @@ void AddTreadmill(SceneObject& root) {
     SceneObject& belt = AddTilted(root, "Treadmill", {0, -0.05f, 0}, 1.1f);
     auto& treadmill = belt.Add<Treadmill>();
     treadmill.speed = 0.3f;
+    const int middle = kTreadmillLength / 2;
     for (int i = 0; i < kTreadmillLength; ++i) {
         SceneObject& cube = LoadTemplate(kCubePath)->Instantiate(belt);
-        cube.SetLocalPosition({static_cast<float>(i - kTreadmillLength / 2) * kGameTileWH, 0, 0});
+        cube.SetLocalPosition({static_cast<float>(i - middle) * kGameTileWH, 0, 0});
         treadmill.terrainCubes.emplace_back(cube);
     }
 }

@@ -75,6 +75,7 @@ std::vector<Piece<Button>> ButtonRow(SceneObject& parent, const std::vector<Butt
     const auto row = buttons.size() > kMostButtonsAbreastInPortrait ? RowOrColumn(parent, 14) : Row(parent);
     row.Named("Buttons")->stretchChildren = true;
     std::vector<Piece<Button>> built;
+    built.reserve(buttons.size());
     for (const ButtonSpec& spec : buttons) built.push_back(TextButton(row, spec));
     return built;
 }

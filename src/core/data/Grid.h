@@ -42,7 +42,7 @@ private:
 
     std::size_t IndexOf(int x, int y) const {
         if (!Contains(x, y)) throw std::out_of_range("tile outside the grid");
-        return static_cast<std::size_t>(x + y * m_width);
+        return static_cast<std::size_t>(y) * m_width + x;
     }
 
     int m_width = 0;

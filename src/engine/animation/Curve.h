@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -22,7 +23,7 @@ public:
     float Evaluate(float time) const;
 
 private:
-    float SlopeAt(size_t index) const;
+    float SlopeAt(std::size_t index) const;
 
     std::vector<Key> m_keys;
     Wrap m_wrap = Wrap::Clamp;

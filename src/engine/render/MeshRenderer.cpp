@@ -14,7 +14,7 @@ void MeshRenderer::Submit(RenderQueue& queue) {
     }
 }
 
-MeshRenderer& AddModel(SceneObject& parent, std::string name, MeshPtr mesh) {
+MeshRenderer& AddModel(SceneObject& parent, const std::string& name, MeshPtr mesh) {
     auto& renderer = parent.AddChild(name).Add<MeshRenderer>();
     renderer.mesh = std::move(mesh);
     return renderer;

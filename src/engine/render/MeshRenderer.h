@@ -27,6 +27,6 @@ public:
 };
 
 /// Adds a child that draws `mesh`.
-MeshRenderer& AddModel(SceneObject& parent, std::string name, MeshPtr mesh);
+MeshRenderer& AddModel(SceneObject& parent, const std::string& name, MeshPtr mesh);
 
 }  // namespace engine

@@ -67,7 +67,7 @@ SpritePtr Sprite::Create(std::string name, int width, int height, Painter painte
 }
 
 SpritePtr Sprite::Create(std::string name, Texture texture, SpriteBorder border) {
-    const SpritePtr sprite = Create(std::move(name), texture.width, texture.height, nullptr, border);
+    SpritePtr sprite = Create(std::move(name), texture.width, texture.height, nullptr, border);
     sprite->m_texture = std::move(texture);
     return sprite;
 }

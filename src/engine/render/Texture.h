@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -15,7 +16,7 @@ struct Pixel {
 };
 
 inline Pixel ToPixel(Color color) {
-    const auto toByte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    const auto toByte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
 }
 

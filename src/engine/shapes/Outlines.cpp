@@ -11,6 +11,7 @@ Vec2 OnCircle(float degrees) {
 
 std::vector<Vec2> CircleOutline(float radius, int sides) {
     std::vector<Vec2> outline;
+    outline.reserve(static_cast<std::size_t>(std::max(sides, 0)));
     for (int i = 0; i < sides; ++i) outline.push_back(radius * OnCircle(90 + 360.f * i / sides));
     return outline;
 }

@@ -26,7 +26,7 @@ void GameService::Authenticate(OnSuccess<bool> completion) {
     PostCompletion([completion = std::move(completion)] { completion(IsAuthenticated()); });
 }
 
-void GameService::ReportScore(std::int64_t score, const std::string& leaderboardId, OnSuccess<bool> completion) {
+void GameService::ReportScore(std::int64_t score, const std::string& leaderboardId, const OnSuccess<bool>& completion) {
     const ServiceCall call{
         "scores/report", {{"leaderboard", leaderboardId}, {"score", score}}, BackendClient::instance().sessionToken()};
     call.Send([completion] { completion(true); }, [completion](const BackendError&) { completion(false); });

@@ -21,7 +21,7 @@ public:
     static void Authenticate(OnSuccess<bool> completion);
 
     /// A leaderboard keeps each player's best score. The completion hears whether the report arrived.
-    static void ReportScore(std::int64_t score, const std::string& leaderboardId, OnSuccess<bool> completion);
+    static void ReportScore(std::int64_t score, const std::string& leaderboardId, const OnSuccess<bool>& completion);
     /// The best first.
     static void LoadTopScores(const std::string& leaderboardId, OnSuccess<std::vector<LeaderboardEntry>> succeeded,
                               OnFailure failed);

@@ -27,8 +27,8 @@ struct ServiceCall {
     /// `read` makes the result of a reply.
     template <class Read, class Succeeded>
     void Send(Read read, Succeeded succeeded, OnFailure failed) const {
-        SendWithReader([=](const Json& reply) { return [succeeded, result = read(reply)] { succeeded(result); }; },
-                       std::move(failed));
+        Reader reader = [=](const Json& reply) { return [succeeded, result = read(reply)] { succeeded(result); }; };
+        SendWithReader(std::move(reader), std::move(failed));
     }
 
     /// For a call without a result.

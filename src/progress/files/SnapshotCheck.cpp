@@ -1,5 +1,6 @@
 #include "progress/files/SnapshotCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 

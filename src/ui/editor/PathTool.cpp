@@ -34,6 +34,7 @@ bool ApplyTap(std::vector<TileCoords>& tiles, TileCoords tapped, bool isOccupied
 
 std::vector<TileCoords> TilesOfRoad(const PathSegment& road) {
     std::vector<TileCoords> tiles;
+    tiles.reserve(road.roadDirections.size());
     for (int k = 0; k < road.numRoadTiles; ++k) {
         tiles.push_back(k == 0 ? TileCoords{road.x, road.y} : tiles.back().Step(road.roadDirections.at(k)));
     }

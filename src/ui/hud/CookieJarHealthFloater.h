@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/Filling.h"
 
 /// The jar's hit points at the foot of the jar, wherever that stands. Its object is anchored to the bottom left.

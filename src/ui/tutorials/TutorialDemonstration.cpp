@@ -16,7 +16,8 @@ Task TutorialDemonstration::Over(float duration, std::function<void(float)> step
     }
 }
 
-Task TutorialDemonstration::MoveHand(Handle<RectTransform> from, Handle<RectTransform> to, float duration) const {
+Task TutorialDemonstration::MoveHand(const Handle<RectTransform>& from, const Handle<RectTransform>& to,
+                                     float duration) const {
     return Over(duration, [this, from, to](float t) { PlaceHand(*from, *to, t); });
 }
 

@@ -14,7 +14,7 @@ protected:
     /// Calls `step` every frame with the share of `duration` that has passed, ending on 1.
     static Task Over(float duration, std::function<void(float)> step);
 
-    Task MoveHand(Handle<RectTransform> from, Handle<RectTransform> to, float duration) const;
+    Task MoveHand(const Handle<RectTransform>& from, const Handle<RectTransform>& to, float duration) const;
     void PlaceHand(const RectTransform& from, const RectTransform& to, float t) const;
     void RestHand() const;
     void SetHandPressed(bool pressed) const;

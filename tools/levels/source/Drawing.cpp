@@ -1,5 +1,8 @@
 #include "levels/source/Drawing.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <fmt/format.h>
 
 namespace {
@@ -84,9 +87,10 @@ const Symbol& Drawing::At(TileCoords tile) const {
 }
 
 std::vector<TileCoords> Drawing::Tiles() const {
+    const int count = m_cells.Width() * m_cells.Height();
     std::vector<TileCoords> tiles;
-    for (int id = 0; id < m_cells.Width() * m_cells.Height(); ++id)
-        tiles.push_back(TileCoords::FromId(id, m_cells.Width()));
+    tiles.reserve(static_cast<std::size_t>(count));
+    for (int id = 0; id < count; ++id) tiles.push_back(TileCoords::FromId(id, m_cells.Width()));
     return tiles;
 }
 

@@ -1,5 +1,7 @@
 #include "levels/source/LevelSource.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <toml++/toml.h>
 

@@ -81,7 +81,8 @@ Shape Fir() {
     constexpr std::array kBaubles{kHolly, kGold, Rgb(0x58b4ff)};
     Shape fir = Conifer(0.88f, 1.95f, 4, Rgb(0x17604a), Rgb(0x3fa070));
     for (int i = 0; i < 11; ++i) {
-        const float up = (i / 3) / 4.f;
+        const int tier = i / 3;
+        const float up = tier / 4.f;
         fir += Bead(0.08f, kBaubles[i % 3])
                    .Glowing(0.4f)
                    .At(0, 1.95f * (0.21f + 0.72f * up), -0.77f * (1 - 0.78f * up))
