@@ -223,7 +223,8 @@ TEST_F(WithoutGl, DrawingsPreparedTogetherPaintAsOneAloneWouldAndReportTheirFaul
     TearDown();
 
     std::vector<SpritePtr> together = made();
-    together.push_back(SpriteFromSvg("broken", "<svg", {8, 8}));
+    // Empty, as the image library leaks what it parsed of a drawing that has no size.
+    together.push_back(SpriteFromSvg("broken", "", {8, 8}));
     std::vector<const Sprite*> all;
     for (const SpritePtr& sprite : together) all.push_back(sprite.get());
     all.push_back(all.front());

@@ -4,9 +4,9 @@
 #include <atomic>
 #include <functional>
 #include <map>
-#include <thread>
 
 #include "engine/Shared.h"
+#include "platform/Threads.h"
 
 namespace engine {
 namespace {
@@ -115,13 +115,8 @@ void Sprite::PrepareTogether(std::span<const Sprite* const> sprites) {
             }
         }
     };
-    const unsigned helpers = std::min(
-        {std::max(std::thread::hardware_concurrency(), 1u), kMostPreparingThreads, static_cast<unsigned>(due.size())});
-    {
-        std::vector<std::jthread> threads;
-        for (unsigned i = 1; i < helpers; ++i) threads.emplace_back(prepare);
-        prepare();
-    }
+    platform::RunTogether(
+        std::min({platform::HardwareThreads(), kMostPreparingThreads, static_cast<unsigned>(due.size())}), prepare);
     for (const Sprite* sprite : due) sprite->m_preparer = nullptr;
 }
 
