@@ -50,19 +50,23 @@ float StockCoverage(StockSprite kind, Vec2 point) {
 
 }  // namespace
 
-SpritePtr Sprite::Create(std::string name, int width, int height, Painter painter, SpriteBorder border,
-                         Preparer preparer) {
+SpritePtr Sprite::Create(std::string name, int width, int height, Painter painter, SpriteBorder border) {
     std::shared_ptr<Sprite> sprite(new Sprite);
     sprite->m_name = std::move(name);
     sprite->m_width = width;
     sprite->m_height = height;
     sprite->m_border = border;
     sprite->m_painter = std::move(painter);
-    sprite->m_preparer = std::move(preparer);
 
     auto& all = Shared<SpriteCatalogue>().all;
     if (all.size() == all.capacity()) std::erase_if(all, [](const auto& entry) { return entry.expired(); });
     all.push_back(sprite);
+    return sprite;
+}
+
+SpritePtr Sprite::Prepared(std::string name, int width, int height, Preparer preparer, SpriteBorder border) {
+    SpritePtr sprite = Create(std::move(name), width, height, nullptr, border);
+    sprite->m_preparer = std::move(preparer);
     return sprite;
 }
 
@@ -86,10 +90,13 @@ SpritePtr Sprite::FromFormula(std::string name, int size, std::function<Color(Ve
 }
 
 const Texture& Sprite::texture() const {
+    if (m_preparer) {
+        m_painter = m_preparer();
+        m_preparer = nullptr;
+    }
     if (m_painter) {
         m_texture = m_painter();
         m_painter = nullptr;
-        m_preparer = nullptr;
     }
     return m_texture;
 }
@@ -97,8 +104,9 @@ const Texture& Sprite::texture() const {
 void Sprite::PrepareTogether(std::span<const Sprite* const> sprites) {
     std::vector<const Sprite*> due;
     for (const Sprite* sprite : sprites) {
-        if (sprite->m_painter && sprite->m_preparer) due.push_back(sprite);
+        if (sprite->m_preparer) due.push_back(sprite);
     }
+    if (due.empty()) return;  // as in every frame once a scene has been drawn
     std::ranges::sort(due);
     due.erase(std::unique(due.begin(), due.end()), due.end());
     // The largest first, so that no thread is left with one at the end while the others wait.
@@ -108,16 +116,17 @@ void Sprite::PrepareTogether(std::span<const Sprite* const> sprites) {
     std::atomic<std::size_t> next = 0;
     const auto prepare = [&] {
         for (std::size_t i = next++; i < due.size(); i = next++) {
+            const Sprite& sprite = *due[i];
             try {
-                due[i]->m_preparer();
+                sprite.m_painter = sprite.m_preparer();
+                sprite.m_preparer = nullptr;
             } catch (...) {
-                // The painter does the work again on the drawing thread, where a failure is reported.
+                // The drawing thread prepares it again, and there the failure is reported.
             }
         }
     };
     platform::RunTogether(
         std::min({platform::HardwareThreads(), kMostPreparingThreads, static_cast<unsigned>(due.size())}), prepare);
-    for (const Sprite* sprite : due) sprite->m_preparer = nullptr;
 }
 
 SpritePtr GetStockSprite(StockSprite kind) {

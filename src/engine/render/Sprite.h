@@ -26,12 +26,12 @@ class Sprite {
 public:
     /// Returns a texture of the sprite's size.
     using Painter = std::function<Texture()>;
-    /// The slow part of a painter, which may run on any thread: it touches nothing that it does not own, and logs
-    /// nothing. The painter then finishes on the drawing thread.
-    using Preparer = std::function<void()>;
+    /// A painter in two stages. This one may run on any thread: it touches nothing that it does not own, and logs
+    /// nothing. The painter that it returns finishes on the drawing thread.
+    using Preparer = std::function<Painter()>;
 
-    static SpritePtr Create(std::string name, int width, int height, Painter painter, SpriteBorder border = {},
-                            Preparer preparer = {});
+    static SpritePtr Create(std::string name, int width, int height, Painter painter, SpriteBorder border = {});
+    static SpritePtr Prepared(std::string name, int width, int height, Preparer preparer, SpriteBorder border = {});
     static SpritePtr Create(std::string name, Texture texture, SpriteBorder border = {});
     /// A square sprite from a formula. Its argument runs from (-1, -1) at the bottom left to (1, 1).
     static SpritePtr FromFormula(std::string name, int size, std::function<Color(Vec2)> formula);
@@ -41,7 +41,7 @@ public:
     const SpriteBorder& border() const { return m_border; }
 
     const Texture& texture() const;
-    bool IsPainted() const { return !m_painter; }
+    bool IsPainted() const { return !m_preparer && !m_painter; }
 
     /// Runs the preparers of those sprites that are not painted yet on a few threads at once, as the first frame of a
     /// scene would otherwise paint its many drawings one after the other. Returns once all have run.
@@ -54,8 +54,8 @@ private:
     int m_width = 0;
     int m_height = 0;
     SpriteBorder m_border;
-    mutable Painter m_painter;  // empty once it has run
-    mutable Preparer m_preparer;
+    mutable Preparer m_preparer;  // empty once it has run
+    mutable Painter m_painter;    // empty once it has run
     mutable Texture m_texture;
 };
 

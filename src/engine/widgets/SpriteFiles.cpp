@@ -1,6 +1,5 @@
 #include "engine/widgets/SpriteFiles.h"
 
-#include <memory>
 #include <sstream>
 #include <utility>
 
@@ -51,26 +50,14 @@ SpritePtr ReadSvgSprite(const std::string& path, int pixels) {
 }  // namespace
 
 SpritePtr SpriteFromSvg(std::string name, std::string svg, glm::ivec2 size, SpriteBorder border) {
-    struct Drawing {
-        std::string svg;
-        glm::ivec2 size;
-        bool isRasterised = false;
-        std::optional<platform::Picture> picture{};
-
-        void Rasterise() {
-            if (isRasterised) return;
-            picture = platform::RasteriseSvg(svg, size.x, size.y);
-            isRasterised = true;
-        }
+    auto prepare = [name, svg = std::move(svg), size]() -> Sprite::Painter {
+        std::optional<platform::Picture> picture = platform::RasteriseSvg(svg, size.x, size.y);
+        return [name, size, picture = std::move(picture)] {
+            if (!picture) platform::LogError("The drawing {} cannot be read", name);
+            return ToTexture(picture.value_or(platform::Picture{}), size);
+        };
     };
-    const auto drawing = std::make_shared<Drawing>(Drawing{std::move(svg), size});
-    auto paint = [name, drawing] {
-        drawing->Rasterise();
-        if (!drawing->picture) platform::LogError("The drawing {} cannot be read", name);
-        return ToTexture(drawing->picture.value_or(platform::Picture{}), drawing->size);
-    };
-    return Sprite::Create(std::move(name), size.x, size.y, std::move(paint), border,
-                          [drawing] { drawing->Rasterise(); });
+    return Sprite::Prepared(std::move(name), size.x, size.y, std::move(prepare), border);
 }
 
 SpritePtr LoadSvgSprite(std::string_view path, int pixels) {

@@ -1,7 +1,6 @@
 #include "engine/widgets/text/Font.h"
 
-#include <memory>
-#include <optional>
+#include <utility>
 
 #include "engine/widgets/text/DistanceField.h"
 #include "platform/Files.h"
@@ -64,21 +63,13 @@ Glyph Font::MakeGlyph(char32_t character) const {
     const Vec2 size = Vec2(texels) / float{kTexelsPerEm};
     const Vec2 topLeft = Vec2(box.left, box.top) / float{kPixelsPerEm} + Vec2{-kFieldReach, kFieldReach};
     glyph.quad = {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}};
-    // The field is made once, by whichever runs first.
-    struct Field {
-        std::optional<Texture> texture;
-    };
-    const auto field = std::make_shared<Field>();
-    const auto make = [field, typeface = m_typeface, character, ink] {
-        if (!field->texture) field->texture = MakeDistanceField(typeface->Rasterise(character), ink.x, kReachTexels);
-    };
-    glyph.field = Sprite::Create(
-        "", texels.x, texels.y,
-        [field, make] {
-            make();
-            return std::move(*field->texture);
-        },
-        {}, make);
+    glyph.field =
+        Sprite::Prepared("", texels.x, texels.y, [typeface = m_typeface, character, ink]() -> Sprite::Painter {
+            // The painter runs once, so it may give its field away.
+            return [field = MakeDistanceField(typeface->Rasterise(character), ink.x, kReachTexels)]() mutable {
+                return std::move(field);
+            };
+        });
     return glyph;
 }
 
