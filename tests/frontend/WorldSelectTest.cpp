@@ -68,6 +68,7 @@ TEST_F(WorldSelect, ChallengesStartAtTheirFirstLevelWhichIsTheSeventhForWorldOne
     WinLevels(1, 19);
     WinLevels(2, 19);
     for (const Case& c : {Case{1, false, 107}, {1, true, 101}, {2, false, 201}}) {
+        handOff._isMasteryModeLevel = true;  // as a mastery level played before leaves it
         Open();
         ScrollToAndTap(app.driver(), fmt::format("World{}/{}Challenge", c.world, c.mastery ? "Mastery" : "Star"));
         EXPECT_TRUE(Scenes::IsLoaded(kGameSceneName));
@@ -75,6 +76,7 @@ TEST_F(WorldSelect, ChallengesStartAtTheirFirstLevelWhichIsTheSeventhForWorldOne
         EXPECT_EQ(handOff._currentLevelID, StaticDataManager::GetLevelIdForSlot(c.slot));
         EXPECT_EQ(handOff._isChallengeModeLevel, !c.mastery);
         EXPECT_EQ(handOff._isMasteryChallengeModeLevel, c.mastery);
+        EXPECT_TRUE(handOff._isMasteryModeLevel);
     }
 
     Open();

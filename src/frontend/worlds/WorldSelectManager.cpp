@@ -19,6 +19,11 @@ namespace {
 constexpr float kSpacing = 0.3f * WorldIsland2::kUnit;
 constexpr float kEndPadding = WorldIsland2::kUnit;
 
+/// A challenge started here leaves the mastery-mode flag of the last level as it was.
+bool MasteryModeAsItStands() {
+    return GlobalData::Instance()._isMasteryModeLevel;
+}
+
 }  // namespace
 
 WorldSelectManager::WorldSelectManager() : IslandStripScreen(WorldIsland2::kUnit) {}
@@ -46,14 +51,16 @@ void WorldSelectManager::OnTapStartChallengeMode(int worldId) {
     if (store.ChallengeModeIsInProgress(worldId)) return store.LoadChallengeModeGameInProgress(worldId);
     store.SetChallengeModeInProgress(worldId, 0, 0);
     const int firstPosition = StaticDataManager::GetChallengeModeLevelId(worldId, 0) + 1;
-    StartLevel(LevelSlot(worldId, firstPosition), {.isChallengeModeLevel = true});
+    StartLevel(LevelSlot(worldId, firstPosition),
+               {.isChallengeModeLevel = true, .isMasteryModeLevel = MasteryModeAsItStands()});
 }
 
 void WorldSelectManager::OnTapStartMasteryChallengeMode(int worldId) {
     auto& store = PersistentDataManager::instance();
     if (store.MasteryChallengeModeIsInProgress(worldId)) return store.LoadMasteryChallengeModeGameInProgress(worldId);
     store.SetMasteryChallengeModeInProgress(worldId, 0, 0);
-    StartLevel(LevelSlot(worldId, 1), {.isMasteryChallengeModeLevel = true});
+    StartLevel(LevelSlot(worldId, 1),
+               {.isMasteryChallengeModeLevel = true, .isMasteryModeLevel = MasteryModeAsItStands()});
 }
 
 void WorldSelectManager::OnTapPrestige(int worldId) {
