@@ -5,6 +5,7 @@
 #include "core/balance/StaticDataManager.h"
 #include "engine/widgets/Widgets.h"
 #include "frontend/levels/LevelIsland2.h"
+#include "frontend/scenery/LevelIslandHover.h"
 #include "platform/Clock.h"
 #include "progress/PersistentDataManager.h"
 #include "progress/economy/DailyItem.h"
@@ -47,6 +48,9 @@ TEST_F(LevelSelect, KeepsTheCurrentLevelInViewHoweverTheDeviceIsTurned) {
         const Vec2 middle = FindShown("Level12")->Get<RectTransform>().ScreenRect().Center();
         EXPECT_LT(glm::distance(middle, Vec2(size) / 2.f), 2) << size.x;
         EXPECT_FALSE(CanTap("Level1/Island"));
+        for (const LevelIslandHover* hover : FindComponents<LevelIslandHover>()) {
+            EXPECT_EQ(hover->m_screenOrientation, platform::CurrentOrientation()) << size.x;
+        }
     }
     app->Tap("Level12/Island");
     EXPECT_EQ(TopScene(), kGameSceneName);

@@ -1,10 +1,17 @@
 #include "frontend/scenery/LevelIslandHover.h"
 
+#include "core/services/ActionManager.h"
 #include "platform/Random.h"
 
 void LevelIslandHover::OnEnable() {
+    SubscribeWhileEnabled(ActionManager::instance().OrientationChangedAction,
+                          &LevelIslandHover::HandleOrientationChanged);
     m_progress = platform::RandomFloat(0, 1);
     Apply();
+}
+
+void LevelIslandHover::HandleOrientationChanged(platform::ScreenOrientation orientation) {
+    m_screenOrientation = orientation;
 }
 
 void LevelIslandHover::OnUpdate() {

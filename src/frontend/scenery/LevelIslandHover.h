@@ -2,6 +2,7 @@
 
 #include "engine/Prelude.h"
 #include "engine/animation/Curve.h"
+#include "platform/Screen.h"
 
 /// Bobs along a curve, from a random point of it.
 class LevelIslandHover final : public Component {
@@ -14,9 +15,14 @@ public:
     bool m_animateY = false;
     bool m_animateZ = false;
 
+    /// The way the screen was last turned, as the island strip announced it while this was enabled.
+    platform::ScreenOrientation m_screenOrientation = platform::ScreenOrientation::Unknown;
+
 private:
     void OnEnable() override;
     void OnUpdate() override;
+
+    void HandleOrientationChanged(platform::ScreenOrientation orientation);
 
     void Apply() const;
 
