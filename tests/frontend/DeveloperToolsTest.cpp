@@ -95,8 +95,10 @@ TEST(TextureProfiler, TotalsEverythingAndListsTheTwentyLargestThatHaveAName) {
     profiler.m_text = object.Add<Text>();
     app->Step();
 
-    EXPECT_THAT(profiler.m_text->text(), StartsWith("Texture2d Total: 9.08MB\n0.39MB - T25\n"));
-    EXPECT_THAT(profiler.m_text->text(), EndsWith("MB - T6"));
+    EXPECT_THAT(profiler.Profile(), StartsWith("Texture2d Total: 9.08MB\n0.39MB - T25\n"));
+    EXPECT_THAT(profiler.Profile(), EndsWith("MB - T6"));
+    // Walking every texture each frame is for debug builds only.
+    EXPECT_EQ(profiler.m_text->text(), TextureProfiler::kProfilesEachFrame ? profiler.Profile() : "");
     EXPECT_EQ(profiler.PathOf("T1"), "a");
     EXPECT_TRUE(app.Logged("IGNORING ASSET WITH DUPLICATE name T1 path b"));
 }

@@ -32,7 +32,13 @@ void TextureProfiler::OnStart() {
     }
 }
 
+#ifdef RORUZE_DEBUG_BUILD
 void TextureProfiler::OnUpdate() {
+    m_text->SetText(Profile());
+}
+#endif
+
+std::string TextureProfiler::Profile() const {
     std::vector<TextureInfo> rows;
     std::int64_t total = 0;
     for (const LoadedTexture& texture : LoadedTextures()) {
@@ -44,5 +50,5 @@ void TextureProfiler::OnUpdate() {
 
     std::string text = fmt::format("Texture2d Total: {:.2f}MB", Megabytes(total));
     for (const TextureInfo& row : rows) text += fmt::format("\n{:.2f}MB - {}", Megabytes(row.memSize), row.name);
-    m_text->SetText(text);
+    return text;
 }
