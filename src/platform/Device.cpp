@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <locale>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -24,7 +26,17 @@ struct DeviceState {
     std::vector<std::string> recordedUrls;
     std::string clipboard;
     std::map<std::string, int, std::less<>> systemSettings{{"accelerometer_rotation", 1}};
+    std::optional<char> decimalSeparator;  // read once a run, since loading a locale reads files
 };
+
+char NumericLocaleSeparator() {
+    try {
+        const std::locale numeric{std::locale::classic(), "", std::locale::numeric};
+        return std::use_facet<std::numpunct<char>>(numeric).decimal_point();
+    } catch (const std::runtime_error&) {
+        return '.';
+    }
+}
 
 utsname Kernel() {
     utsname kernel{};
@@ -59,6 +71,16 @@ std::optional<int> SystemSetting(std::string_view name) {
 
 void OverrideSystemSetting(std::string_view name, int value) {
     RunState<DeviceState>().systemSettings[std::string(name)] = value;
+}
+
+char DecimalSeparator() {
+    std::optional<char>& separator = RunState<DeviceState>().decimalSeparator;
+    if (!separator) separator = NumericLocaleSeparator();
+    return *separator;
+}
+
+void OverrideDecimalSeparator(char separator) {
+    RunState<DeviceState>().decimalSeparator = separator;
 }
 
 void OpenUrl(const std::string& url) {

@@ -14,6 +14,11 @@ std::string OperatingSystemName();
 std::optional<int> SystemSetting(std::string_view name);
 void OverrideSystemSetting(std::string_view name, int value);
 
+/// The decimal separator of the user's numeric locale; a point when the environment names none, or one that is not
+/// installed.
+char DecimalSeparator();
+void OverrideDecimalSeparator(char separator);
+
 /// Hands an http, https or mailto link to the system; any other is refused and logged.
 void OpenUrl(const std::string& url);
 /// The links that would have been opened had the app had a window.

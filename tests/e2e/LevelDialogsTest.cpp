@@ -1,6 +1,7 @@
 #include "core/GlobalData.h"
 #include "core/balance/StaticDataManager.h"
 #include "core/services/Time2.h"
+#include "platform/Device.h"
 #include "platform/Reachability.h"
 #include "support/InterfaceTesting.h"
 
@@ -199,6 +200,10 @@ TEST(LevelDialogs, TwistsAreToldBeforeTheLevelAndInThePauseMenu) {
         EXPECT_EQ(TextsOf("TwistLabel"), labels);
         level->Tap("Resume");
     }
+
+    platform::OverrideDecimalSeparator(',');
+    level->Tap("Menu");
+    EXPECT_EQ(TextsOf("TwistLabel").at(1), "Damage X 1,1");
 }
 
 TEST(LevelDialogs, AStarChallengeGoesOnWithItsStarsUntilALevelIsLost) {

@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <optional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -52,6 +54,39 @@ TEST_F(Device, TheDateTextChangesAtLocalMidnight) {
     EXPECT_EQ(LongDateText(), friday);
     AdvanceClock(1min);
     EXPECT_THAT(LongDateText(), testing::EndsWith(" 6, 2024"));
+}
+
+/// Sets an environment variable for as long as it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ~ScopedVariable() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST_F(Device, TheDecimalSeparatorIsTheNumericLocalesOwn) {
+    // A locale with a decimal comma, made from the system's locale sources.
+    const TemporaryFolder locales;
+    const std::string make =
+        fmt::format("localedef -i de_DE -c -f UTF-8 '{}/de_DE.UTF-8' >/dev/null 2>&1", locales.path().string());
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "no locale with a decimal comma can be made here";
+    const ScopedVariable path{"LOCPATH", locales.path().string()};
+    const ScopedVariable all{"LC_ALL", ""};
+    const ScopedVariable fallback{"LANG", "C"};
+    for (const auto& [numeric, separator] :
+         {std::pair{"de_DE.UTF-8", ','}, {"C", '.'}, {"", '.'}, {"xx_NOWHERE.UTF-8", '.'}}) {
+        const ScopedVariable variable{"LC_NUMERIC", numeric};
+        Restart();
+        EXPECT_EQ(DecimalSeparator(), separator) << numeric;
+    }
 }
 
 TEST_F(Device, RandomNumbersFillTheirRangeAndFollowTheSeed) {

@@ -1,16 +1,26 @@
 #include "ui/dialogs/TwistDisplay.h"
 
+#include <algorithm>
+
 #include "core/balance/TowerData.h"
 #include "engine/widgets/Image.h"
+#include "platform/Device.h"
 
 namespace {
 
 constexpr float kFirstUpgradeLevel = 2;
 
+/// Up to seven significant digits and no trailing zeros, with the player's own decimal separator.
+std::string GeneralNumber(float value) {
+    std::string text = fmt::format("{:.7g}", value);
+    std::ranges::replace(text, '.', platform::DecimalSeparator());
+    return text;
+}
+
 }  // namespace
 
 void TwistDisplay::Show(const TwistInfo& info) const {
-    const std::string value = fmt::format("{:.7g}", info.m_twistValue);
+    const std::string value = GeneralNumber(info.m_twistValue);
     const std::string_view upgrades = info.m_twistValue < kFirstUpgradeLevel ? "Disabled" : "Only Once";
     switch (info.m_twist) {
         case TwistType::LimitTotalNumTowers: return SetLabel("Tower Limit:" + value);
