@@ -39,7 +39,8 @@ public:
     static LevelFileError Zi2LoadLevelFile(const std::string& fileName, int levelId);
     static LevelFileError Zi2LoadLevelFileFromString(std::string_view text, int levelId);
 
-    /// Writes `def` to the data folder. The editor hands in a copy whose spawn spots are those of the live board.
+    /// Writes `def` to the data folder. The editor hands in its own definition, into which it writes every change
+    /// to a spawn spot as it is made.
     static LevelFileError Zi2SaveLevelFile(const std::string& fileName, const Zi2LevelDef& def);
     static void Zi2EmailLevelFile(const std::string& fileName, const Zi2LevelDef& def);
 
