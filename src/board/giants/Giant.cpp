@@ -15,7 +15,3 @@ void Giant::OnCreate() {
 void Giant::OnStart() {
     if (mySoundLoop && SoundManager::IsSFXEnabled()) mySoundLoop->Play();
 }
-
-void GiantUFO::Touch(Zi2Rozed& rozed) {
-    rozed.damage.ApplyUFODamage();
-}

@@ -19,9 +19,3 @@ private:
     void OnCreate() final;
     virtual void Touch(Zi2Rozed& rozed) = 0;
 };
-
-/// A UFO that drains what comes under it, but does not steer.
-class GiantUFO final : public Giant {
-private:
-    void Touch(Zi2Rozed& rozed) override;
-};

@@ -2,7 +2,6 @@
 
 #include "board/Board.h"
 #include "board/effects/BoardEffects.h"
-#include "board/roruze/Zi2Rozed.h"
 #include "engine/animation/Animator.h"
 
 void Zi2GiantUFO::OnStart() {
@@ -19,8 +18,4 @@ void Zi2GiantUFO::OnUpdate() {
 void Zi2GiantUFO::OnDestroy() {
     const bool isLevelEnding = !Object().Parent() || Object().Parent()->IsDoomed();
     if (!isLevelEnding) PlaceEffect(*m_poofOutPrefab, Object().Position());
-}
-
-void Zi2GiantUFO::Touch(Zi2Rozed& rozed) {
-    rozed.damage.ApplyUFODamage();
 }

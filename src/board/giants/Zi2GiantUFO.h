@@ -1,13 +1,24 @@
 #pragma once
 
 #include "board/giants/HuntingGiant.h"
+#include "board/roruze/Zi2Rozed.h"
 
 namespace engine {
 class Animator;
 }
 
-/// Hunts the strongest rozed near the jar, and drains all that come under it.
-class Zi2GiantUFO final : public HuntingGiant {
+/// Drains every rozed that comes under it, whether or not it steers.
+template <class Kind>
+class UFODrain : public Kind {
+private:
+    void Touch(Zi2Rozed& rozed) final { rozed.damage.ApplyUFODamage(); }
+};
+
+/// A UFO that does not steer.
+class GiantUFO final : public UFODrain<Giant> {};
+
+/// Hunts the strongest rozed near the jar.
+class Zi2GiantUFO final : public UFODrain<HuntingGiant> {
 public:
     Handle<Animator> myUFOAnimatorController;
     const Template* m_poofInPrefab = nullptr;
@@ -17,5 +28,4 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
-    void Touch(Zi2Rozed& rozed) override;
 };

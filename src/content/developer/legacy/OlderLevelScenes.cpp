@@ -1,4 +1,5 @@
 #include "board/doodads/FancyBed.h"
+#include "board/giants/Zi2GiantUFO.h"
 #include "board/giants/Zi2GiantWhirlwind.h"
 #include "board/indicators/TargetingArrow.h"
 #include "board/indicators/TowerSlot.h"
