@@ -34,8 +34,8 @@ void PowerPeriod::Abandon() {
     if (_powerTowerIsActive) SetPowerTowerIsActive(false);
 }
 
-void PowerPeriod::ShowGiantPoof(Vec3 groundPosition) const {
-    PlacePoof(*m_board.assets.poofWhitePrefab, groundPosition, Vec3{kPoofScale}, kPoofHeight);
+SceneObject& PowerPeriod::ShowGiantPoof(Vec3 groundPosition, Vec3 scale) const {
+    return PlacePoof(*m_board.assets.poofWhitePrefab, groundPosition, scale * kPoofScale, kPoofHeight);
 }
 
 void PowerPeriod::SetPowerTowerIsActive(bool isActive) {

@@ -15,8 +15,8 @@ public:
     void Update();
     /// For a level that is being left: the whirlwind's sound would outlive it.
     void Abandon();
-    /// The cloud in which a giant comes and goes.
-    void ShowGiantPoof(Vec3 groundPosition) const;
+    /// The cloud in which a giant comes and goes, and a power tower is set off; `scale` is that of what it covers.
+    SceneObject& ShowGiantPoof(Vec3 groundPosition, Vec3 scale = Vec3{1}) const;
 
     bool powerTowerIsActive() const { return _powerTowerIsActive; }
     bool Runs(TowerType type) const { return _powerTowerIsActive && activePowerTowerType == type; }

@@ -7,8 +7,6 @@
 #include "core/sound/SoundManager.h"
 
 namespace {
-constexpr float kPoofScale = 1.5f;
-constexpr float kPoofHeight = 0.65f;
 constexpr float kSpiderDropHeight = 0.1f;
 }  // namespace
 
@@ -20,8 +18,7 @@ void PowerTower::OnCreate() {
 }
 
 void PowerTower::Poof() const {
-    const Template& prefab = *Board::Instance().assets.poofWhitePrefab;
-    PlacePoof(prefab, Object().Position(), Object().LocalScale() * kPoofScale, kPoofHeight).SetParent(Object(), true);
+    Board::Instance().power.ShowGiantPoof(Object().Position(), Object().LocalScale()).SetParent(Object(), true);
 }
 
 void PowerTower::Summon(const Template& giantPrefab, float height) const {
