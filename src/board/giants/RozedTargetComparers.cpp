@@ -6,15 +6,13 @@
 
 namespace {
 
-constexpr float kWhirlwindHoldTime = 2;  // seconds
-
 float Rating(const Zi2Rozed& rozed, float worth) {
     const int stepsToJar = Board::Instance().theMap.GetGameTile(rozed.parentTile_i, rozed.parentTile_j).distFromDest;
     return (worth + 1) / static_cast<float>(std::max(stepsToJar + 1, 1));
 }
 
 float WhirlwindRating(const Zi2Rozed& rozed) {
-    return Rating(rozed, kWhirlwindHoldTime - rozed.platter.m_whirlwindEffectSecondsRemaining);
+    return Rating(rozed, RozedPlatter::kWhirlwindHoldTime - rozed.platter.m_whirlwindEffectSecondsRemaining);
 }
 
 int HigherFirst(float a, float b) {

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr float kWhirlwindHoldTime = 2;  // seconds after the period has ended
 constexpr float kWhirlwindEffectScale = 0.84f;
 constexpr float kWhirlwindEffectSpacing = 0.18f;
 constexpr float kUFOSplatHeight = 0.05f;

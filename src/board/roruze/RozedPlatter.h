@@ -7,6 +7,8 @@ class Zi2Rozed;
 /// Lifts and spins a rozed while the giant UFO or the whirlwind has it, and sets it down afterwards.
 class RozedPlatter {
 public:
+    static constexpr float kWhirlwindHoldTime = 2;  // seconds that the whirlwind holds a rozed after its period
+
     explicit RozedPlatter(Zi2Rozed& rozed) : m_rozed(rozed) {}
 
     void Update(float seconds);
