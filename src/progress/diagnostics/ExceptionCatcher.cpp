@@ -1,16 +1,17 @@
 #include "progress/diagnostics/ExceptionCatcher.h"
 
+#include "core/data/SaveFileNames.h"
 #include "platform/Files.h"
 #include "progress/diagnostics/ExceptionPanel.h"
 
 void ExceptionCatcher::ShowExceptionLog() const {
-    const std::filesystem::path file = platform::DataPath(kLogFileName);
+    const std::filesystem::path file = platform::DataPath(kExceptionLogFilename);
     if (!platform::FileExists(file)) platform::SaveFile(file, "");
     Show(platform::ReadFile(file).value_or(""));
 }
 
 void ExceptionCatcher::ClearLog() const {
-    if (platform::SaveFile(platform::DataPath(kLogFileName), "")) exceptionPanel->SetExceptionText("");
+    if (platform::SaveFile(platform::DataPath(kExceptionLogFilename), "")) exceptionPanel->SetExceptionText("");
 }
 
 void ExceptionCatcher::OnCreate() {
@@ -21,7 +22,7 @@ void ExceptionCatcher::HandleLogMessage(const platform::LogEntry& entry) const {
     if (entry.type != platform::LogType::Exception) return;
     const std::string report = fmt::format("{}\n{}", entry.message, entry.stackTrace);
     Log("{}", report);
-    platform::AppendToFile(platform::DataPath(kLogFileName), report + "\n\n\n");
+    platform::AppendToFile(platform::DataPath(kExceptionLogFilename), report + "\n\n\n");
     Show(report);
 }
 

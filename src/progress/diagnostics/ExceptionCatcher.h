@@ -9,8 +9,6 @@ class ExceptionPanel;
 /// Appends every exception that reaches the frame loop to the exception log, and shows the latest.
 class ExceptionCatcher final : public Component {
 public:
-    static constexpr std::string_view kLogFileName = "/exceptions.log";
-
     void ShowExceptionLog() const;
     void ClearLog() const;
 
