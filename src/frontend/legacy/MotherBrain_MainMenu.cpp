@@ -1,8 +1,8 @@
 #include "frontend/legacy/MotherBrain_MainMenu.h"
 
 #include "core/data/Worlds.h"
+#include "frontend/worlds/OnlineButtons.h"
 #include "frontend/worlds/WorldSelectManager.h"
-#include "platform/online/GameService.h"
 #include "progress/PersistentDataManager.h"
 
 void MotherBrain_MainMenu::GoToLevelSelect() {
@@ -22,10 +22,9 @@ void MotherBrain_MainMenu::OnOpenSettingsDialog() {
 }
 
 void MotherBrain_MainMenu::OnShowGameCenter() {
-    if (platform::GameService::IsAuthenticated()) platform::GameService::ShowLeaderboard();
+    OnlineButtons::OnShowGameCenter();
 }
 
 void MotherBrain_MainMenu::OnUpdate() {
-    if (!m_gameCenterButton->IsActive() && platform::GameService::IsAuthenticated())
-        m_gameCenterButton->SetActive(true);
+    OnlineButtons::ShowLeaderboardButtonOnceSignedIn(*m_gameCenterButton);
 }

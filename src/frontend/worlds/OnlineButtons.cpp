@@ -27,8 +27,12 @@ void OnlineButtons::OnEnable() {
     SubscribeWhileEnabled(login->AppleLoggedOutAction, &OnlineButtons::OnAppleLoggedOut);
 }
 
+void OnlineButtons::ShowLeaderboardButtonOnceSignedIn(SceneObject& button) {
+    if (!button.IsActive() && GameService::IsAuthenticated()) button.SetActive(true);
+}
+
 void OnlineButtons::OnUpdate() {
-    if (!m_gameCenterButton->IsActive() && GameService::IsAuthenticated()) m_gameCenterButton->SetActive(true);
+    ShowLeaderboardButtonOnceSignedIn(*m_gameCenterButton);
 }
 
 void OnlineButtons::ShowOnly(const SceneObject* shown) const {

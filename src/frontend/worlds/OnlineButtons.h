@@ -6,6 +6,8 @@
 class OnlineButtons final : public Component {
 public:
     static void OnShowGameCenter();
+    /// Shows a leaderboard button once the player is signed in to the game service. None is ever hidden again.
+    static void ShowLeaderboardButtonOnceSignedIn(SceneObject& button);
 
     Handle<SceneObject> m_cloudButton;  // while signed in with neither
     Handle<SceneObject> m_facebookButton;
