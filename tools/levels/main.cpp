@@ -11,6 +11,7 @@
 #include "levels/Play.h"
 #include "levels/Show.h"
 #include "levels/Targets.h"
+#include "levels/chart/Chart.h"
 
 namespace {
 
@@ -59,16 +60,22 @@ void AddMarginCommand(CLI::App& app, PlayOptions& options, int& exitCode) {
     command->add_option("--seed", options.seed, "The same seed gives the same game");
     command->add_option("--player", options.player, "solution, naive or idle")
         ->transform(CLI::CheckedTransformer(kPlayers).description(""));
+    const CLI::Option* chart =
+        command->add_option("--chart", "Draws the margins to this PNG file, with where naive wins, by world");
     const CLI::Option* slots =
         command->add_option("SLOT", "101 to 820, or all")->required()->expected(1, -1)->allow_extra_args();
-    command->callback([slots, &options, &exitCode] {
+    command->callback([slots, chart, &options, &exitCode] {
         const std::vector<int> levels = SlotsNamed(slots->results());
-        const auto measures = MeasureMargins(levels, options, HasWholeWorld(levels), std::cout);
+        const auto measures = MeasureMargins(levels, options, *chart || HasWholeWorld(levels), std::cout);
         if (!measures) {
             exitCode = EXIT_FAILURE;
             return;
         }
         for (const std::string& target : MissedTargets(*measures)) std::cout << "missed: " << target << '\n';
+        if (*chart && !DrawChart(*measures, chart->as<std::string>())) {
+            std::cerr << "cannot write " << chart->as<std::string>() << '\n';
+            exitCode = EXIT_FAILURE;
+        }
     });
 }
 
