@@ -1,8 +1,10 @@
 #include <sstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/data/Worlds.h"
 #include "levels/Margin.h"
 #include "levels/Targets.h"
 
@@ -11,8 +13,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
-
-constexpr int kLevelsPerWorld = 20;
 
 /// How many plays it takes to find the margin of a level that is won up to `wonUpTo` steps.
 struct Found {
@@ -60,7 +60,7 @@ TEST(MarginSearch, MeasuresARealLevelWhereAStepMoreLosesIt) {
 std::vector<LevelMeasure> GoodWorld(int world) {
     std::vector<LevelMeasure> levels;
     for (int position = 1; position <= kLevelsPerWorld; ++position) {
-        const int slot = world * 100 + position;
+        const int slot = LevelSlot(world, position);
         const bool naiveWins = position <= 6;
         levels.push_back({.slot = slot,
                           .marginSteps = 70 - 2 * position,
