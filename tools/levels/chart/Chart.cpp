@@ -79,11 +79,11 @@ void DrawKey(Canvas& canvas, const Faces& faces) {
     constexpr float kSpacing = 26;
     constexpr float kBaseline = 7;  // below the middle of a mark
     const std::array<std::pair<int, std::string_view>, 4> entries{
-        {{0, "naive wins"}, {1, "naive loses"}, {2, "2.5"}, {3, "1.25"}}};
+        {{0, "naive wins"}, {1, "naive loses"}, {2, "2.5 for levels 1 to 5"}, {3, "1.25 for all"}}};
     float width = 0;
     for (const auto& [mark, text] : entries) width += kMarkWidth + Canvas::WidthOf(faces.label, text) + kSpacing;
     float x = kWidth - kGap - width + kSpacing;
-    const float y = 78;
+    const float y = 38;  // level with the title
     for (const auto& [mark, text] : entries) {
         if (mark < 2) DrawDot(canvas, x + kMarkWidth / 2 - 4, y, kAxis, mark == 0);
         if (mark >= 2)
