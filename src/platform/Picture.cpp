@@ -83,4 +83,12 @@ std::optional<Picture> RasteriseSvg(std::string_view svg, int width, int height)
     return ToPicture({IMG_LoadSizedSVG_RW(stream.get(), width, height), SDL_FreeSurface});
 }
 
+bool SavePng(const Picture& picture, const std::filesystem::path& file) {
+    auto* pixels = const_cast<std::uint8_t*>(picture.rgba.data());  // the surface only reads them
+    const Surface surface{SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.width, picture.height, 32,
+                                                             picture.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface};
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -18,5 +19,7 @@ struct Picture {
 std::optional<Picture> DecodePicture(std::string_view bytes);
 /// Draws an SVG document as large as fits the size.
 std::optional<Picture> RasteriseSvg(std::string_view svg, int width, int height);
+/// Writes a PNG file. False when it could not be written.
+bool SavePng(const Picture& picture, const std::filesystem::path& file);
 
 }  // namespace platform

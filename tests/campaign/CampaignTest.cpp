@@ -1,11 +1,14 @@
 #include <set>
+#include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/levels/LevelFormats.h"
 #include "levels/Compile.h"
+#include "levels/Margin.h"
 #include "levels/Play.h"
+#include "levels/Targets.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -106,6 +109,14 @@ TEST(Campaign, EverythingThatALevelCanHoldIsUsedSomewhere) {
         }
     }
     EXPECT_THAT(unused, testing::IsEmpty());
+}
+
+// Off until the levels are tuned to it; --gtest_also_run_disabled_tests runs it.
+TEST(Campaign, DISABLED_CurveOfDifficultyMeetsItsTargets) {
+    std::ostringstream margins;
+    const auto measures = MeasureMargins(SlotsNamed({"all"}), {}, true, margins);
+    ASSERT_TRUE(measures);
+    EXPECT_THAT(MissedTargets(*measures), testing::IsEmpty()) << margins.str();
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "levels/Play.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <deque>
 #include <system_error>
+#include <type_traits>
 
 #include <sched.h>
 #include <sys/wait.h>
@@ -17,39 +18,40 @@ namespace {
 
 struct Child {
     pid_t pid;
-    int output;  // the pipe that its line comes through
-    int slot;
-    bool hasEnded = false;
+    int output;  // the pipe that its result comes through
+    PlayJob job;
 };
 
-int PlayAndReport(int slot, const PlayOptions& options, int output) {
+static_assert(std::is_trivially_copyable_v<PlayResult>, "a result is sent as it lies in memory");
+
+int PlayAndReport(const PlayJob& job, int output) {
     bool failed = false;
     platform::SetLogThreshold(platform::LogType::Error);
     const platform::LogHook hook(
         [&](const platform::LogEntry& entry) { failed |= entry.type >= platform::LogType::Error; });
     try {
-        const std::string line = PlayLevelAfresh(slot, options).Line();
-        failed |= write(output, line.data(), line.size()) < 0;
+        const PlayResult result = PlayLevelAfresh(job.slot, job.options);
+        failed |= write(output, &result, sizeof result) != static_cast<ssize_t>(sizeof result);
     } catch (const std::exception& error) {
-        platform::LogError("{}: {}", slot, error.what());
+        platform::LogError("{}: {}", job.slot, error.what());
     }
     return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
-Child Start(int slot, const PlayOptions& options) {
+Child Start(const PlayJob& job) {
     int ends[2];
     const pid_t pid = pipe(ends) == 0 ? fork() : -1;
     if (pid < 0) throw std::system_error(errno, std::generic_category(), "a level cannot be started");
-    if (pid == 0) _exit(PlayAndReport(slot, options, ends[1]));
+    if (pid == 0) _exit(PlayAndReport(job, ends[1]));
     close(ends[1]);
-    return {pid, ends[0], slot};
+    return {pid, ends[0], job};
 }
 
-std::string TakeLine(const Child& child) {
-    char line[128];
-    const ssize_t length = read(child.output, line, sizeof line);
+PlayResult TakeResult(const Child& child) {
+    PlayResult result{.slot = child.job.slot};
+    const ssize_t length = read(child.output, &result, sizeof result);
     close(child.output);
-    return length > 0 ? std::string(line, length) : PlayResult{.slot = child.slot}.Line();
+    return length == static_cast<ssize_t>(sizeof result) ? result : PlayResult{.slot = child.job.slot};
 }
 
 int UsableCores() {
@@ -77,21 +79,44 @@ std::vector<int> SlotsNamed(const std::vector<std::string>& words) {
     return slots;
 }
 
-int PlayLevels(const std::vector<int>& slots, const PlayOptions& options, std::ostream& out) {
-    std::deque<Child> unprinted;
-    auto next = slots.begin();
-    int running = 0;
+bool PlaySideBySide(const std::function<std::optional<PlayJob>()>& next,
+                    const std::function<void(const PlayJob&, const PlayResult&)>& take) {
+    const auto cores = static_cast<std::size_t>(UsableCores());
+    std::vector<Child> running;
     bool failed = false;
-    while (next != slots.end() || running > 0) {
-        for (; next != slots.end() && running < UsableCores(); ++running) unprinted.push_back(Start(*next++, options));
+    for (;;) {
+        while (running.size() < cores) {
+            const std::optional<PlayJob> job = next();
+            if (!job) break;
+            running.push_back(Start(*job));
+        }
+        if (running.empty()) return !failed;
 
         int status = 0;
         const pid_t ended = wait(&status);
-        --running;
+        const auto child = std::ranges::find(running, ended, &Child::pid);
+        if (child == running.end()) continue;
         failed |= status != 0;
-        for (Child& child : unprinted) child.hasEnded |= child.pid == ended;
-        for (; !unprinted.empty() && unprinted.front().hasEnded; unprinted.pop_front())
-            out << TakeLine(unprinted.front()) << std::endl;
+        const Child done = *child;
+        running.erase(child);
+        take(done.job, TakeResult(done));
     }
-    return failed ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+int PlayLevels(const std::vector<int>& slots, const PlayOptions& options, std::ostream& out) {
+    std::vector<std::optional<PlayResult>> results(slots.size());
+    std::size_t started = 0;
+    std::size_t printed = 0;
+    const bool played = PlaySideBySide(
+        [&]() -> std::optional<PlayJob> {
+            if (started == slots.size()) return std::nullopt;
+            const std::size_t id = started++;
+            return PlayJob{id, slots[id], options};
+        },
+        [&](const PlayJob& job, const PlayResult& result) {
+            results[job.id] = result;
+            for (; printed < results.size() && results[printed]; ++printed)
+                out << results[printed]->Line() << std::endl;
+        });
+    return played ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,10 +1,17 @@
+#include <algorithm>
 #include <iostream>
+#include <map>
+#include <set>
 
 #include <CLI/CLI.hpp>
 
+#include "core/data/Worlds.h"
 #include "levels/Compile.h"
+#include "levels/Margin.h"
 #include "levels/Play.h"
 #include "levels/Show.h"
+#include "levels/Targets.h"
+#include "levels/chart/Chart.h"
 
 namespace {
 
@@ -24,19 +31,52 @@ void AddCompileCommand(CLI::App& app, int& exitCode) {
     });
 }
 
+const std::map<std::string, PlayerKind> kPlayers{
+    {"solution", PlayerKind::Solution}, {"naive", PlayerKind::Naive}, {"idle", PlayerKind::Idle}};
+
 void AddPlayCommand(CLI::App& app, PlayOptions& options, int& exitCode) {
-    const std::map<std::string, PlayerKind> players{
-        {"solution", PlayerKind::Solution}, {"naive", PlayerKind::Naive}, {"idle", PlayerKind::Idle}};
     CLI::App* command =
         app.add_subcommand("play", "Play levels without drawing; prints SLOT OUTCOME STARS JAR_HP GAME_SECONDS");
     command->add_option("--seed", options.seed, "The same seed gives the same game");
     command->add_flag("--mastery", options.mastery, "Play in mastery mode");
     command->add_option("--player", options.player, "solution, naive or idle")
-        ->transform(CLI::CheckedTransformer(players).description(""));
+        ->transform(CLI::CheckedTransformer(kPlayers).description(""));
     const CLI::Option* slots =
         command->add_option("SLOT", "101 to 820, or all")->required()->expected(1, -1)->allow_extra_args();
     command->callback(
         [slots, &options, &exitCode] { exitCode = PlayLevels(SlotsNamed(slots->results()), options, std::cout); });
+}
+
+/// Whole worlds are judged against the curve's targets, which takes a game of `naive` on each level.
+bool HasWholeWorld(const std::vector<int>& slots) {
+    std::map<int, std::set<int>> positions;
+    for (int slot : slots) positions[WorldOfSlot(slot)].insert(PositionOfSlot(slot));
+    return std::ranges::any_of(positions, [](const auto& world) { return world.second.size() == kLevelsPerWorld; });
+}
+
+void AddMarginCommand(CLI::App& app, PlayOptions& options, int& exitCode) {
+    CLI::App* command = app.add_subcommand(
+        "margin", "Find how much stronger the roruze of each level can be with it still won; prints SLOT MARGIN");
+    command->add_option("--seed", options.seed, "The same seed gives the same game");
+    command->add_option("--player", options.player, "solution, naive or idle")
+        ->transform(CLI::CheckedTransformer(kPlayers).description(""));
+    const CLI::Option* chart =
+        command->add_option("--chart", "Draws the margins to this PNG file, with where naive wins, by world");
+    const CLI::Option* slots =
+        command->add_option("SLOT", "101 to 820, or all")->required()->expected(1, -1)->allow_extra_args();
+    command->callback([slots, chart, &options, &exitCode] {
+        const std::vector<int> levels = SlotsNamed(slots->results());
+        const auto measures = MeasureMargins(levels, options, *chart || HasWholeWorld(levels), std::cout);
+        if (!measures) {
+            exitCode = EXIT_FAILURE;
+            return;
+        }
+        for (const std::string& target : MissedTargets(*measures)) std::cout << "missed: " << target << '\n';
+        if (*chart && !DrawChart(*measures, chart->as<std::string>())) {
+            std::cerr << "cannot write " << chart->as<std::string>() << '\n';
+            exitCode = EXIT_FAILURE;
+        }
+    });
 }
 
 }  // namespace
@@ -49,6 +89,7 @@ int main(int argc, char** argv) try {
     AddCompileCommand(app, exitCode);
     AddShowCommand(app, exitCode);
     AddPlayCommand(app, playOptions, exitCode);
+    AddMarginCommand(app, playOptions, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -1,6 +1,7 @@
 #include "levels/play/PlayLevel.h"
 
 #include "board/Board.h"
+#include "core/GlobalData.h"
 #include "core/balance/StaticDataManager.h"
 #include "core/services/Time2.h"
 #include "drive/Driver.h"
@@ -43,6 +44,16 @@ void PrepareProfile(int slot, bool mastery) {
     store.UnlockLevelSlot(kSlotAfterTutorials, false);
 }
 
+/// The level's own health is where the game scales every rozed's hit points, bosses and phase waves too.
+void StrengthenRoruze(int slot, float factor) {
+    const int levelId = StaticDataManager::GetLevelIdForSlot(slot);
+    const auto shipped = GlobalData::LevelDef(levelId);
+    if (!shipped) return;  // starting it will say so
+    Zi2LevelDef def = *shipped;
+    def.rozedHealthMult *= factor;
+    GlobalData::SetLevelDef(levelId, std::move(def));
+}
+
 }  // namespace
 
 int RecommendedUpgrades(int slot) {
@@ -77,5 +88,6 @@ PlayResult PlayLevelAfresh(int slot, const PlayOptions& options) {
     Driver driver({.dataFolder = folder.path(), .seed = options.seed, .firstScene = "", .prepare = [&] {
                        PrepareProfile(slot, options.mastery);
                    }});
+    if (options.hitPointFactor != 1) StrengthenRoruze(slot, options.hitPointFactor);
     return PlayLevel(driver, slot, options);
 }

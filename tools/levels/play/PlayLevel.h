@@ -11,6 +11,8 @@ struct PlayOptions {
     PlayerKind player = PlayerKind::Solution;
     bool mastery = false;
     std::uint64_t seed = 1;
+    /// Multiplies the hit points of every rozed of the level, and nothing else. Only a game of its own applies it.
+    float hitPointFactor = 1;
 };
 
 struct PlayResult {
@@ -32,5 +34,6 @@ int RecommendedUpgrades(int slot);
 /// Starts a level in a running game and plays it until it is decided or has gone on for far too long.
 PlayResult PlayLevel(Driver& driver, int slot, const PlayOptions& options);
 
-/// The same in a game of its own, for a new profile whose permanent upgrades stand at the recommended level.
+/// The same in a game of its own, for a new profile whose permanent upgrades stand at the recommended level, with the
+/// level's roruze as strong as the options say.
 PlayResult PlayLevelAfresh(int slot, const PlayOptions& options);

@@ -1,0 +1,120 @@
+#include <sstream>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/data/Worlds.h"
+#include "levels/Margin.h"
+#include "levels/Targets.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+/// How many plays it takes to find the margin of a level that is won up to `wonUpTo` steps.
+struct Found {
+    int margin;
+    int plays;
+};
+Found Search(int wonUpTo) {
+    MarginSearch search;
+    int plays = 0;
+    while (const auto steps = search.NextSteps()) {
+        search.Record(*steps, *steps <= wonUpTo);
+        ++plays;
+    }
+    return {search.MarginSteps(), plays};
+}
+
+TEST(MarginSearch, FindsTheLastWinToAStepWithFewPlays) {
+    for (const int wonUpTo : {47, 20, 21, 19, 8, 1, 283}) {
+        const Found found = Search(wonUpTo);
+        EXPECT_EQ(found.margin, wonUpTo);
+        EXPECT_LE(found.plays, 16) << wonUpTo;  // where a step at a time would take hundreds
+    }
+    EXPECT_EQ(Search(0).margin, 0) << "not even the weakest roruze are held";
+    EXPECT_EQ(Search(100000).margin, MarginSearch::kHighestSteps) << "a level that cannot be lost ends the search";
+}
+
+TEST(MarginSearch, MeasuresARealLevelWhereAStepMoreLosesIt) {
+    std::ostringstream out;
+    const auto measures = MeasureMargins({107}, {}, false, out);
+    ASSERT_TRUE(measures);
+    ASSERT_EQ(measures->size(), 1);
+    const LevelMeasure& measure = measures->front();
+    EXPECT_EQ(out.str(), fmt::format("107 {:.2f}\n", measure.Margin()));
+    ASSERT_GT(measure.marginSteps, 0);
+
+    const auto outcomeAt = [](int steps) {
+        return PlayLevelAfresh(107, {.hitPointFactor = static_cast<float>(steps) / MarginSearch::kStepsPerUnit})
+            .outcome;
+    };
+    EXPECT_EQ(outcomeAt(measure.marginSteps), PlayResult::Outcome::Won);
+    EXPECT_EQ(outcomeAt(measure.marginSteps + 1), PlayResult::Outcome::Lost);
+}
+
+/// A world that meets every target: it begins gently and grows harder to its end, and naive wins only its first levels.
+std::vector<LevelMeasure> GoodWorld(int world) {
+    std::vector<LevelMeasure> levels;
+    for (int position = 1; position <= kLevelsPerWorld; ++position) {
+        const int slot = LevelSlot(world, position);
+        const bool naiveWins = position <= 6;
+        levels.push_back({.slot = slot,
+                          .marginSteps = 70 - 2 * position,
+                          .naive = {.slot = slot,
+                                    .outcome = naiveWins ? PlayResult::Outcome::Won : PlayResult::Outcome::Lost,
+                                    .stars = naiveWins ? 2 : 0}});
+    }
+    return levels;
+}
+
+TEST(CurveTargets, SaysWhichTargetAWorldMisses) {
+    const auto margin = [](int position, int steps) {
+        return [=](std::vector<LevelMeasure>& world) { world[position - 1].marginSteps = steps; };
+    };
+    const auto naive = [](int position, bool wins, int stars = 2) {
+        return [=](std::vector<LevelMeasure>& world) {
+            world[position - 1].naive.outcome = wins ? PlayResult::Outcome::Won : PlayResult::Outcome::Lost;
+            world[position - 1].naive.stars = wins ? stars : 0;
+        };
+    };
+    using Change = std::function<void(std::vector<LevelMeasure>&)>;
+    const struct {
+        int world;
+        std::vector<Change> changes;
+        const char* missed;
+    } cases[] = {
+        {2, {margin(5, 49)}, "205 opens world 2 too hard: its margin 2.45 is below 2.50"},
+        {2, {naive(1, false), naive(4, false)}, "world 2: naive wins 3 of levels 1 to 5, fewer than 4"},
+        {2, {margin(10, 63)}, "210 is a breather: its margin 3.15 is more than 0.50 above 2.60 of 209"},
+        {2, {margin(20, 35)}, "220 ends world 2 too easily: its margin 1.75 is more than 0.10 above 1.60 of 219"},
+        {2, {naive(16, true), naive(20, true)}, "world 2: naive wins 2 of levels 16 to 20, more than 1"},
+        {2, {margin(20, 24)}, "220 leaves too little room: its margin 1.20 is below 1.25"},
+        {1, {naive(3, true, 1)}, "103 is a tutorial that naive wins with 1 stars, fewer than 2"},
+        {1, {naive(6, false)}, "106 is a tutorial that naive wins with 0 stars, fewer than 2"},
+    };
+    for (const auto& [world, changes, missed] : cases) {
+        std::vector<LevelMeasure> levels = GoodWorld(world);
+        for (const Change& change : changes) change(levels);
+        EXPECT_THAT(MissedTargets(levels), ElementsAre(HasSubstr(missed)));
+    }
+}
+
+TEST(CurveTargets, JudgeOnlyWholeWorldsThatNaivePlayed) {
+    std::vector<LevelMeasure> levels = GoodWorld(1);
+    for (LevelMeasure& level : levels) level.marginSteps = 1;
+    EXPECT_THAT(MissedTargets({levels.begin() + 1, levels.end()}), IsEmpty());
+
+    levels.front().naive = {};
+    EXPECT_THAT(MissedTargets(levels), IsEmpty());
+
+    std::vector<LevelMeasure> two = GoodWorld(3);
+    const std::vector<LevelMeasure> good = GoodWorld(4);
+    two.insert(two.end(), good.begin(), good.end());
+    EXPECT_THAT(MissedTargets(two), IsEmpty());
+}
+
+}  // namespace
