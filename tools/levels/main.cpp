@@ -25,13 +25,15 @@ void AddCompileCommand(CLI::App& app, int& exitCode) {
 }
 
 void AddPlayCommand(CLI::App& app, PlayOptions& options, int& exitCode) {
-    const std::map<std::string, PlayerKind> players{
-        {"solution", PlayerKind::Solution}, {"naive", PlayerKind::Naive}, {"idle", PlayerKind::Idle}};
+    const std::map<std::string, PlayerKind> players{{"solution", PlayerKind::Solution},
+                                                    {"naive", PlayerKind::Naive},
+                                                    {"newcomer", PlayerKind::Newcomer},
+                                                    {"idle", PlayerKind::Idle}};
     CLI::App* command =
         app.add_subcommand("play", "Play levels without drawing; prints SLOT OUTCOME STARS JAR_HP GAME_SECONDS");
     command->add_option("--seed", options.seed, "The same seed gives the same game");
     command->add_flag("--mastery", options.mastery, "Play in mastery mode");
-    command->add_option("--player", options.player, "solution, naive or idle")
+    command->add_option("--player", options.player, "solution, naive, newcomer or idle")
         ->transform(CLI::CheckedTransformer(players).description(""));
     const CLI::Option* slots =
         command->add_option("SLOT", "101 to 820, or all")->required()->expected(1, -1)->allow_extra_args();
