@@ -1,5 +1,6 @@
 #include "content/art/ObstacleArt.h"
 
+#include "board/doodads/SeeThrough.h"
 #include "content/art/worlds/WorldArt.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
@@ -38,9 +39,14 @@ bool IsUnderside(Vec3, Vec3 normal) {
 
 void BuildObstacleModel(SceneObject& root, Zi2Tileset tileset, DoodadType type) {
     const auto build = [&] { return OnBoard(ObstacleShape(ArtOf(tileset), type).Without(IsUnderside)); };
-    SceneObject& model = AddModel(root, "Model", WorldMesh(tileset, "obstacle", ToInt(type), build)).Object();
+    MeshRenderer& renderer = AddModel(root, "Model", WorldMesh(tileset, "obstacle", ToInt(type), build));
+    SceneObject& model = renderer.Object();
     if (type == DoodadType::eNonBuildableGround) return;
-    if (!IsLarge(type)) model.Add<NaturalPose>();
+    if (IsLarge(type)) {
+        root.Add<SeeThrough>().m_model = renderer;
+    } else {
+        model.Add<NaturalPose>();
+    }
     root.AddChild("Shadow").Add<BlobShadow>().radius = IsLarge(type) ? kLargeShadow : kSmallShadow;
 }
 
