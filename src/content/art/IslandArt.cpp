@@ -208,13 +208,19 @@ IslandDoorParts BuildIslandDoor(SceneObject& root, IslandDoor kind) {
 }
 
 SpritePtr PreviewTileSprite(Zi2Tileset tileset) {
-    // Every other tile is darkened, which only a strong colour survives.
-    const bool isGroundPale = ArtOf(tileset).ground.r > 0.8f;
-    const Color color = isGroundPale ? Rgb(0x7fd8ff) : Rgb(0xffe05c);
-    const Color edge = isGroundPale ? Rgb(0x3a8fd8) : Rgb(0xe08c28);
+    // Nearly square, so that the tiles join into one chequered board; every other one is darkened where it is used.
+    const Color ground = ArtOf(tileset).ground;
     return Sprite::FromFormula(std::string(NameOf(tileset)) + " preview tile", 32, [=](Vec2 point) {
-        const float outside = glm::length(glm::max(glm::abs(point) - 0.7f, 0.f)) - 0.3f;
-        return Lerp(color, edge, std::max(InverseLerp(-0.16f, -0.06f, outside), InverseLerp(-0.6f, -0.75f, point.y)))
+        const float outside = glm::length(glm::max(glm::abs(point) - 0.8f, 0.f)) - 0.17f;
+        return Lerp(Shade(ground, 1.16f), Shade(ground, 0.96f), InverseLerp(-0.2f, -0.02f, outside))
             .WithAlpha(InverseLerp(0.03f, -0.03f, outside));
+    });
+}
+
+SpritePtr PreviewCliffSprite(Zi2Tileset tileset) {
+    const Color face = ArtOf(tileset).cliff.face;
+    return Sprite::FromFormula(std::string(NameOf(tileset)) + " preview cliff", 32, [=](Vec2 point) {
+        const float outside = glm::length(glm::max(glm::abs(point) - 0.75f, 0.f)) - 0.25f;
+        return face.WithAlpha(InverseLerp(0.03f, -0.03f, outside));
     });
 }

@@ -25,5 +25,7 @@ struct IslandDoorParts {
 /// 0.24 wide and 0.32 high, facing -y.
 IslandDoorParts BuildIslandDoor(SceneObject& root, IslandDoor kind);
 
-/// One tile of a level's preview, coloured to stand out on its island.
+/// One tile of a level's preview, in the world's ground colour.
 SpritePtr PreviewTileSprite(Zi2Tileset tileset);
+/// What lies under a tile of the preview and shows at its edges, in the world's cliff colour.
+SpritePtr PreviewCliffSprite(Zi2Tileset tileset);
