@@ -2,6 +2,8 @@
 #include "content/art/Scenery.h"
 #include "content/frontend/FrontEnd.h"
 #include "content/frontend/MenuKit.h"
+#include "core/GlobalData.h"
+#include "core/balance/StaticDataManager.h"
 #include "core/data/Worlds.h"
 #include "engine/animation/Curve.h"
 #include "engine/render/Light.h"
@@ -57,7 +59,13 @@ private:
 
     void BuildLand(int number, bool locked) const {
         stage->AddChild("Land", [&](SceneObject& land) {
-            BuildLevelIsland(land, tileset, number);
+            const auto def =
+                GlobalData::LevelDef(StaticDataManager::GetLevelIdForSlot(LevelSlot(ToInt(tileset) + 1, number)));
+            if (def) {
+                BuildLevelIsland(land, tileset, DressingOf(*def, number));
+            } else {
+                BuildLevelIsland(land, tileset, number);
+            }
             if (locked) land.FindInChildren<MeshRenderer>()->flash = LookOf(tileset).sky.middle.WithAlpha(kLockedHaze);
         });
         if (const auto* light = FindComponent<Light>()) stage->Get<ModelStage>().lighting.light = light->Radiance();
