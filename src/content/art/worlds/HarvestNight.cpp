@@ -98,7 +98,12 @@ Shape Cauldron() {
     const Shape brew = Disc(0.26f, 10).Painted(kBrew).At(0, 0.52f, 0) +
                        Bead(0.08f, Rgb(0xd0ffa0)).At(0.08f, 0.55f, 0.04f) +
                        Bead(0.05f, Rgb(0xd0ffa0)).At(-0.1f, 0.54f, -0.06f);
-    return pot.Painted(Rgb(0x524e70)).Shiny(0.5f) + brew.Glowing(0.8f);
+    // Hung from crossed poles over a fire, so that its outline is not that of the pot-of-gold tower.
+    const Shape pole = Rod({0, 0, -0.46f}, {0, 0.95f, 0.03f}, 0.04f, 4).Painted(kDeadWood).Turned(0, 60, 0);
+    const Shape fire = Cone(0.12f, 0.2f, 5).Painted(kPumpkin).Glowing() +
+                       Rod({-0.2f, 0.03f, -0.1f}, {0.2f, 0.03f, 0.1f}, 0.035f, 4).Painted(kDeadWood).Around(2);
+    return (pot.Painted(Rgb(0x524e70)).Shiny(0.5f) + brew.Glowing(0.8f)).At(0, 0.12f, 0) + pole.Around(3) +
+           Rod({0, 0.66f, 0}, {0, 1, 0}, 0.012f, 3).Painted(kIron) + fire.At(0, 0, 0);
 }
 
 Shape BareTree() {
