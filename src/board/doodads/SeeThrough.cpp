@@ -6,23 +6,31 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 
-bool SeeThrough::Hides(Vec3 world) const {
+SeeThrough::Cover SeeThrough::SeenCover() const {
     const Camera* camera = Camera::Main();
-    if (!camera || !m_model || !m_model->mesh) return false;
+    if (!camera || !m_model || !m_model->mesh) return {};
+    if (!m_bounds) m_bounds = m_model->mesh->CalculateBounds();
     const SceneObject& model = m_model->Object();
-    const Mesh::Bounds bounds = m_model->mesh->CalculateBounds();
-    Vec2 low{std::numeric_limits<float>::max()};
-    Vec2 high{std::numeric_limits<float>::lowest()};
+    Cover cover{.camera = camera, .depth = camera->WorldToScreenPoint(model.Position()).z};
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 local{(corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
-                         (corner & 4) ? bounds.max.z : bounds.min.z};
+        const Vec3 local{(corner & 1) ? m_bounds->max.x : m_bounds->min.x,
+                         (corner & 2) ? m_bounds->max.y : m_bounds->min.y,
+                         (corner & 4) ? m_bounds->max.z : m_bounds->min.z};
         const Vec2 seen{camera->WorldToScreenPoint(model.TransformPoint(local))};
-        low = glm::min(low, seen);
-        high = glm::max(high, seen);
+        cover.low = glm::min(cover.low, seen);
+        cover.high = glm::max(cover.high, seen);
     }
+    return cover;
+}
+
+bool SeeThrough::Cover::Hides(Vec3 world) const {
+    if (!camera) return false;
     const Vec3 point = camera->WorldToScreenPoint(world);
-    const float modelDepth = camera->WorldToScreenPoint(model.Position()).z;
-    return point.z > modelDepth && point.x > low.x && point.x < high.x && point.y > low.y && point.y < high.y;
+    return point.z > depth && point.x > low.x && point.x < high.x && point.y > low.y && point.y < high.y;
+}
+
+bool SeeThrough::Hides(Vec3 world) const {
+    return SeenCover().Hides(world);
 }
 
 float SeeThrough::Alpha() const {
@@ -32,14 +40,15 @@ float SeeThrough::Alpha() const {
 float SeeThrough::WantedAlpha() {
     const Board* board = Board::Find();
     if (!board) return 1;
+    const Cover cover = SeenCover();
     for (const Zi2Rozed* rozed : board->activeRoruze) {
-        if (Hides(rozed->Object().Position() - Vec3(0, 0, m_rozedMiddle))) return m_alphaOverRozed;
+        if (cover.Hides(rozed->Object().Position() - Vec3(0, 0, m_rozedMiddle))) return m_alphaOverRozed;
     }
     if ((m_untilRoadCheck -= FrameTime()) <= 0) {
         m_untilRoadCheck = m_roadCheckInterval;
         m_hidesRoad = false;
         for (const Zi2GameTile* tile : board->theMap) {
-            if (tile && tile->myRoadTile && Hides(tile->Object().Position())) m_hidesRoad = true;
+            if (tile && tile->myRoadTile && cover.Hides(tile->Object().Position())) m_hidesRoad = true;
         }
     }
     return m_hidesRoad ? m_alphaOverRoad : 1;

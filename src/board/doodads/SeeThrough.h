@@ -1,10 +1,15 @@
 #pragma once
 
+#include <limits>
+#include <optional>
+
 #include "engine/Prelude.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
+class Camera;
 class MeshRenderer;
-}
+}  // namespace engine
 
 /// Lets a large obstacle fade while it stands between the camera and a road or a rozed, so that neither is ever
 /// hidden behind it.
@@ -23,8 +28,21 @@ public:
     float Alpha() const;
 
 private:
+    /// The part of the screen that the model covers in this frame, and how far from the camera it stands.
+    struct Cover {
+        const Camera* camera = nullptr;
+        float depth = 0;
+        Vec2 low{std::numeric_limits<float>::max()};
+        Vec2 high{std::numeric_limits<float>::lowest()};
+
+        bool Hides(Vec3 world) const;
+    };
+
     void OnUpdate() override;
     float WantedAlpha();
+    Cover SeenCover() const;
+
+    mutable std::optional<Mesh::Bounds> m_bounds;  // of the shared mesh, which never changes
 
     float m_untilRoadCheck = 0;
     bool m_hidesRoad = false;
