@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/doodads/SeeThrough.h"
 #include "board/doodads/TheDoor.h"
 #include "board/doodads/Zi2CookieJar.h"
 #include "board/doodads/Zi2NoSmoking.h"
@@ -136,6 +137,34 @@ TEST(Obstacles, BonusHitsLandAtOnceAndASplashReachesTheNeighbour) {
     target.HandleContact(bolt);
     EXPECT_TRUE(target.isDead);
     EXPECT_FLOAT_EQ(ObstacleAt(1, 0).maxHP - ObstacleAt(1, 0).health, bolt.SplashHitDamage());
+}
+
+TEST(Obstacles, ALargeOneFadesWhileARoadOrARozedIsBehindIt) {
+    struct Case {
+        std::vector<std::string_view> rows;
+        float alphaBeforeTheWave;
+    };
+    // The large obstacle covers x 1 to 2 and y 1 to 2; the camera looks up the board.
+    const Case cases[] = {
+        {{"D===J", ".....", ".L...", "....."}, 0.6f},  // a road behind it
+        {{".....", ".....", ".L...", "D===J"}, 1},     // a road in front of it
+        {{"D...J", ".....", ".L...", "....."}, 1},     // roruze will walk behind it
+    };
+    for (const auto& [rows, alphaBeforeTheWave] : cases) {
+        TestLevel level{SketchLevel(rows)};
+        level.HoldWaves();
+        level->Wait(1);
+        const auto& fader = ObstacleAt(1, 1).Get<SeeThrough>();
+        EXPECT_NEAR(fader.Alpha(), alphaBeforeTheWave, 1e-4f) << rows[0];
+        EXPECT_FALSE(fader.Hides(level.Tile(1, 0).Object().Position())) << rows[0];
+        EXPECT_TRUE(fader.Hides(level.Tile(2, 3).Object().Position())) << rows[0];
+    }
+
+    TestLevel level{"D...J", ".....", ".L...", "....."};
+    const auto& fader = ObstacleAt(1, 1).Get<SeeThrough>();
+    level.Play();
+    EXPECT_TRUE(level->WaitUntil([&] { return fader.Alpha() < 0.31f; }, 20));
+    EXPECT_TRUE(level->WaitUntil([&] { return fader.Alpha() == 1; }, 30));
 }
 
 TEST(Doors, OnlyADoorbustersDoorIsHitAndAStraightShotOnlyOnce) {

@@ -1,11 +1,17 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "content/art/Icons.h"
+#include "content/art/IslandArt.h"
 #include "content/art/toys/RozedShapes.h"
 #include "content/art/toys/TowerShapes.h"
+#include "core/GlobalData.h"
 #include "core/balance/CurrencyHelper.h"
+#include "core/balance/StaticDataManager.h"
 #include "engine/Resources.h"
 #include "engine/widgets/SpriteFiles.h"
+#include "support/BoardSketch.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -56,6 +62,34 @@ TEST(Art, WhatFillsABoardStaysWithinItsTriangleBudget) {
             const Shape tower = toys::TowerBase(level) + toys::TowerFigure(type, level);
             EXPECT_LE(tower.mesh().TriangleCount(), 500) << NameOf(type) << level;
         }
+    }
+}
+
+TEST(Art, ALevelsIslandIsDressedInTheLevelsOwnObstacles) {
+    struct Case {
+        std::vector<std::string_view> rows;
+        std::array<int, 3> ornaments;
+    };
+    const Case cases[] = {
+        {{"D=J", "222", "1L.", "..."}, {1, 0, 3}},  // the most common small ones, then the large one
+        {{"D=J", "333", "3.."}, {2, 2, -1}},        // only one kind
+        {{"D=J", "..."}, {1, 2, -1}},               // none: the world's own, by the level's number
+    };
+    for (const auto& [rows, ornaments] : cases) {
+        EXPECT_EQ(DressingOf(SketchLevel(rows), 4).ornaments, ornaments) << rows[1];
+    }
+}
+
+TEST(Art, TheIslandsOfEachWorldAreDressedInMoreThanOneWay) {
+    TestApp app;
+    for (int world = 1; world <= WorldCount::numWorlds; ++world) {
+        std::set<std::array<int, 3>> dressings;
+        for (int number = 1; number <= kLevelsPerWorld; ++number) {
+            const auto def = GlobalData::LevelDef(StaticDataManager::GetLevelIdForSlot(LevelSlot(world, number)));
+            ASSERT_TRUE(def);
+            dressings.insert(DressingOf(*def, number).ornaments);
+        }
+        EXPECT_GE(dressings.size(), 5U) << "world " << world;
     }
 }
 

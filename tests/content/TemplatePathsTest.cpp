@@ -30,15 +30,17 @@ std::vector<std::string> PathsOf(Zi2Tileset tileset) {
     return paths;
 }
 
-/// One of each kind, about each thing that a criterion can be about.
+/// One of each kind, about each thing that a criterion can be about, "any" included.
 std::vector<GameGoalCriteriaV2> EveryCriterion() {
     using enum GameGoalCriteriaTypeV2;
     std::vector<GameGoalCriteriaV2> criteria{{surviveWave}, {keepCookies}, {timer}};
     for (const DoodadType doodad : AllOf<DoodadType>()) {
-        if (doodad == DoodadType::eNone || doodad == DoodadType::eNonBuildableGround) continue;
+        if (doodad == DoodadType::eNonBuildableGround) continue;
         for (const auto kind : {destroyDoodads, dontDestroyDoodad}) criteria.push_back({kind, doodad});
     }
-    for (const TowerType tower : AllOf<TowerType>()) {
+    std::vector<TowerType> towers = AllOf<TowerType>();
+    towers.push_back(TowerType::numTypes);
+    for (const TowerType tower : towers) {
         for (const auto kind : {buildTower, dontBuildTower, upgradeTower})
             criteria.push_back({.m_criteriaType = kind, .m_towerType = tower});
     }
@@ -52,13 +54,15 @@ TEST(TemplatePaths, EveryWorldHasEveryTemplateThatABoardOrItsIslandAsksFor) {
     }
 }
 
-TEST(TemplatePaths, EveryCriterionHasAPictureInEveryWorld) {
+TEST(TemplatePaths, EveryCriterionHasADrawnPictureInEveryWorld) {
     TestApp app;
+    const auto* unknown = Resources::Find<Template>(kUnknownIconPath);
     for (const Zi2Tileset tileset : AllOf<Zi2Tileset>()) {
         for (const GameGoalCriteriaV2& criterion : EveryCriterion()) {
             const std::string path = CriteriaIconPath(criterion, tileset);
             const auto* icon = Resources::Find<Template>(path);
-            EXPECT_TRUE(icon && icon->Sample().Get<Image>().sprite) << path;
+            ASSERT_TRUE(icon && icon->Sample().Get<Image>().sprite) << path;
+            EXPECT_NE(icon->Sample().Get<Image>().sprite, unknown->Sample().Get<Image>().sprite) << path;
         }
     }
 }

@@ -134,6 +134,26 @@ TEST_F(LevelSelect, ThePreviewInCubesPausesWhileItsIslandIsScrolledAway) {
     EXPECT_EQ(cubes(), 18U);
 }
 
+TEST_F(LevelSelect, ThePreviewStandsOnACliffOfTheBoardsOwnShape) {
+    Zi2LevelDef def = SketchLevel({"~~D=J", "~....", "....~"});
+    def.levelID = StaticDataManager::GetLevelIdForSlot(502);
+    GlobalData::SetLevelDef(def.levelID, def);
+    WinLevels(5, 1);
+    Open(502);
+    app->Wait(1);
+    const auto shownIn = [](const SceneObject& group) {
+        int shown = 0;
+        for (const SceneObject& tile : group.Children()) shown += tile.Get<Image>().IsEnabled() ? 1 : 0;
+        return shown;
+    };
+    const SceneObject& tiles = *Island(2).m_gameTilesGroup;
+    const SceneObject& cliff = *FindShown("Level2/PreviewCliff")->FindChild("GameTilesGroup");
+    ASSERT_EQ(tiles.ChildCount(), 15);
+    EXPECT_EQ(cliff.ChildCount(), 15);
+    EXPECT_EQ(shownIn(tiles), 11);
+    EXPECT_EQ(shownIn(cliff), 11);
+}
+
 TEST_F(LevelSelect, TheShopButtonAndItsBadgeFollowProgressAndTheCalendar) {
     Open(101);
     EXPECT_FALSE(CanTap("Shop") || CanTap("Upgrades"));

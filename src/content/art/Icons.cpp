@@ -102,6 +102,8 @@ void RegisterObstaclePortraits(Zi2Tileset tileset) {
         const auto model = [=] { return ObstacleFigure(tileset, type); };
         RegisterPortrait(ObstacleIconPath(tileset, type), model, 36, 0);
     }
+    RegisterPortrait(
+        ObstacleIconPath(tileset, DoodadType::eNone), [=] { return ObstacleGroupFigure(tileset); }, 30, 0);
 }
 
 bool IsProp(DoodadType type) {

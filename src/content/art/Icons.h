@@ -10,5 +10,5 @@ void RegisterIcons();
 
 /// The picture of a present, door, plate, sweater, smashed piggy bank or the cookie jar.
 std::string PropIconPath(DoodadType type);
-/// The picture of a world's own obstacle, `eS1` to `eL2`.
+/// The picture of a world's own obstacle, `eS1` to `eL2`, or of a group of them for `eNone`, any of them.
 std::string ObstacleIconPath(Zi2Tileset tileset, DoodadType type);

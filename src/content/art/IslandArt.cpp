@@ -165,18 +165,56 @@ void BuildChallengeIsland(SceneObject& root, Zi2Tileset tileset) {
                  .ornaments = {{1, {0.72f, -0.3f}, 0.5f}}});
 }
 
+IslandDressing DressingOf(const Zi2LevelDef& def, int number) {
+    constexpr int kKinds = 5;  // eS1 to eL2
+    std::array<int, kKinds> counts{};
+    for (int x = 0; x < def.mapWidth; ++x) {
+        for (int y = 0; y < def.mapHeight; ++y) {
+            const int kind = ToInt(def.doodadArray.ValueOr(x, y, DoodadType::eNone)) - ToInt(DoodadType::eS1);
+            if (kind >= 0 && kind < kKinds) ++counts[kind];
+        }
+    }
+    const auto mostCommon = [&](int first, int last, std::initializer_list<int> besides = {}) {
+        int best = -1;
+        for (int kind = first; kind <= last; ++kind) {
+            if (counts[kind] > 0 && std::ranges::find(besides, kind) == besides.end() &&
+                (best < 0 || counts[kind] > counts[best]))
+                best = kind;
+        }
+        return best;
+    };
+    const int small = mostCommon(0, 2);
+    const int large = mostCommon(3, 4);
+    if (small < 0 && large < 0) return {.layout = number, .ornaments = {number % 3, (number + 1) % 3, -1}};
+    const int second = mostCommon(0, 2, {small});
+    const int third = second < 0 ? -1 : mostCommon(0, 2, {small, second});
+    return {.layout = number, .ornaments = {small, second < 0 ? small : second, large >= 0 ? large : third}};
+}
+
+void BuildLevelIsland(SceneObject& root, Zi2Tileset tileset, const IslandDressing& dressing) {
+    constexpr int kCodes = 6;  // an ornament's code: none, or one of the five obstacles
+    const int layout = std::abs(dressing.layout) % kLevelIslandVariants;
+    const float side = layout == 1 ? -1 : 1;
+    int variant = layout;
+    for (int slot = 0, weight = kLevelIslandVariants; slot < 3; ++slot, weight *= kCodes) {
+        variant += weight * (dressing.ornaments[slot] + 1);
+    }
+    constexpr Vec2 kPlaces[] = {{-1.72f, 0.5f}, {1.75f, -0.2f}, {0.7f, 1.75f}};
+    constexpr float kSmallScales[] = {0.8f, 0.68f, 0.72f};
+    constexpr float kLargeScale = 0.42f;
+    IslandPlan plan{.name = "level island", .variant = variant, .width = 1, .radius = 2.1f, .depth = 3.4f};
+    for (int slot = 0; slot < 3; ++slot) {
+        const int obstacle = dressing.ornaments[slot];
+        if (obstacle < 0) continue;
+        plan.ornaments.push_back(
+            {obstacle, kPlaces[slot] * Vec2(side, 1), obstacle < 3 ? kSmallScales[slot] : kLargeScale});
+    }
+    BuildIsland(root, tileset, plan);
+}
+
 void BuildLevelIsland(SceneObject& root, Zi2Tileset tileset, int variant) {
     variant = std::abs(variant) % kLevelIslandVariants;
-    const float side = variant == 1 ? -1 : 1;
-    BuildIsland(root, tileset,
-                {.name = "level island",
-                 .variant = variant,
-                 .width = 1,
-                 .radius = 2.1f,
-                 .depth = 3.4f,
-                 .ornaments = {{variant, {-1.72f * side, 0.5f}, 0.8f},
-                               {(variant + 1) % 3, {1.75f * side, -0.2f}, 0.68f},
-                               {3 + variant % 2, {0.7f * side, 1.75f}, 0.42f}}});
+    BuildLevelIsland(root, tileset, {.layout = variant, .ornaments = {variant, (variant + 1) % 3, 3 + variant % 2}});
 }
 
 IslandDoorParts BuildIslandDoor(SceneObject& root, IslandDoor kind) {
@@ -208,13 +246,19 @@ IslandDoorParts BuildIslandDoor(SceneObject& root, IslandDoor kind) {
 }
 
 SpritePtr PreviewTileSprite(Zi2Tileset tileset) {
-    // Every other tile is darkened, which only a strong colour survives.
-    const bool isGroundPale = ArtOf(tileset).ground.r > 0.8f;
-    const Color color = isGroundPale ? Rgb(0x7fd8ff) : Rgb(0xffe05c);
-    const Color edge = isGroundPale ? Rgb(0x3a8fd8) : Rgb(0xe08c28);
+    // Nearly square, so that the tiles join into one chequered board; every other one is darkened where it is used.
+    const Color ground = ArtOf(tileset).ground;
     return Sprite::FromFormula(std::string(NameOf(tileset)) + " preview tile", 32, [=](Vec2 point) {
-        const float outside = glm::length(glm::max(glm::abs(point) - 0.7f, 0.f)) - 0.3f;
-        return Lerp(color, edge, std::max(InverseLerp(-0.16f, -0.06f, outside), InverseLerp(-0.6f, -0.75f, point.y)))
+        const float outside = glm::length(glm::max(glm::abs(point) - 0.8f, 0.f)) - 0.17f;
+        return Lerp(Shade(ground, 1.16f), Shade(ground, 0.96f), InverseLerp(-0.2f, -0.02f, outside))
             .WithAlpha(InverseLerp(0.03f, -0.03f, outside));
+    });
+}
+
+SpritePtr PreviewCliffSprite(Zi2Tileset tileset) {
+    const Color face = ArtOf(tileset).cliff.face;
+    return Sprite::FromFormula(std::string(NameOf(tileset)) + " preview cliff", 32, [=](Vec2 point) {
+        const float outside = glm::length(glm::max(glm::abs(point) - 0.75f, 0.f)) - 0.25f;
+        return face.WithAlpha(InverseLerp(0.03f, -0.03f, outside));
     });
 }

@@ -1,5 +1,6 @@
 #include "content/art/ObstacleArt.h"
 
+#include "board/doodads/SeeThrough.h"
 #include "content/art/worlds/WorldArt.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
@@ -38,12 +39,23 @@ bool IsUnderside(Vec3, Vec3 normal) {
 
 void BuildObstacleModel(SceneObject& root, Zi2Tileset tileset, DoodadType type) {
     const auto build = [&] { return OnBoard(ObstacleShape(ArtOf(tileset), type).Without(IsUnderside)); };
-    SceneObject& model = AddModel(root, "Model", WorldMesh(tileset, "obstacle", ToInt(type), build)).Object();
+    MeshRenderer& renderer = AddModel(root, "Model", WorldMesh(tileset, "obstacle", ToInt(type), build));
+    SceneObject& model = renderer.Object();
     if (type == DoodadType::eNonBuildableGround) return;
-    if (!IsLarge(type)) model.Add<NaturalPose>();
+    if (IsLarge(type)) {
+        root.Add<SeeThrough>().m_model = renderer;
+    } else {
+        model.Add<NaturalPose>();
+    }
     root.AddChild("Shadow").Add<BlobShadow>().radius = IsLarge(type) ? kLargeShadow : kSmallShadow;
 }
 
 Mesh ObstacleFigure(Zi2Tileset tileset, DoodadType type) {
     return ObstacleShape(ArtOf(tileset), type);
+}
+
+Mesh ObstacleGroupFigure(Zi2Tileset tileset) {
+    const WorldArt& world = ArtOf(tileset);
+    return world.large[0]().Scaled(0.7f).At(0.15f, 0, 0.35f) + world.small[0]().Scaled(0.85f).At(-0.5f, 0, -0.3f) +
+           world.small[1]().Scaled(0.85f).At(0.55f, 0, -0.45f);
 }

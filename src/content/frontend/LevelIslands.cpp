@@ -2,6 +2,8 @@
 #include "content/art/Scenery.h"
 #include "content/frontend/FrontEnd.h"
 #include "content/frontend/MenuKit.h"
+#include "core/GlobalData.h"
+#include "core/balance/StaticDataManager.h"
 #include "core/data/Worlds.h"
 #include "engine/animation/Curve.h"
 #include "engine/render/Light.h"
@@ -19,6 +21,9 @@ constexpr float kPreviewSquash = 0.66f;  // the ground is seen at a slant
 constexpr float kLandscapeZigzag = 78;
 constexpr float kLandscapeDrop = 45;  // clears the heading
 constexpr float kPortraitZigzag = 105;
+
+constexpr float kCliffDrop = 7;        // how much of the cliff shows below the preview's front row
+constexpr float kCliffMargin = 1.04f;  // and at its sides
 
 constexpr int kTrailSteps = 12;
 constexpr float kLockedHaze = 0.42f;
@@ -54,7 +59,13 @@ private:
 
     void BuildLand(int number, bool locked) const {
         stage->AddChild("Land", [&](SceneObject& land) {
-            BuildLevelIsland(land, tileset, number);
+            const auto def =
+                GlobalData::LevelDef(StaticDataManager::GetLevelIdForSlot(LevelSlot(ToInt(tileset) + 1, number)));
+            if (def) {
+                BuildLevelIsland(land, tileset, DressingOf(*def, number));
+            } else {
+                BuildLevelIsland(land, tileset, number);
+            }
             if (locked) land.FindInChildren<MeshRenderer>()->flash = LookOf(tileset).sky.middle.WithAlpha(kLockedHaze);
         });
         if (const auto* light = FindComponent<Light>()) stage->Get<ModelStage>().lighting.light = light->Radiance();
@@ -84,13 +95,46 @@ private:
     }
 };
 
+/// The cliff under a preview: a tile of it under each shown tile of the board, set a little lower.
+class PreviewCliff final : public Component {
+public:
+    Handle<SceneObject> tiles;
+    Handle<SceneObject> cliff;
+    SpritePtr sprite;
+
+private:
+    void OnLateUpdate() override {
+        const auto& from = tiles->Get<GridLayout>();
+        auto& to = cliff->Get<GridLayout>();
+        to.constraintCount = from.constraintCount;
+        to.cellSize = from.cellSize;
+        for (int index = cliff->ChildCount(); index < tiles->ChildCount(); ++index) {
+            const auto* tile = tiles->Child(index).Find<Image>();
+            const bool shown = tile && tile->IsEnabled();  // the preview in cubes has no flat tiles
+            cliff->AddChild("Cliff", [&](SceneObject& under) {
+                under.Add<RectTransform>();
+                under.Add<Image>(sprite).SetEnabled(shown);
+            });
+        }
+    }
+};
+
 /// Turned a quarter, so that the grid's rows are the board's columns.
-SceneObject& AddPreviewGroup(SceneObject& parent) {
-    SceneObject& slant = Area(parent, "Preview", Vec2{0}).At(Anchor::Center, kGround + Vec2{0, -6});
+SceneObject& AddTileGrid(SceneObject& parent, const char* name, Vec2 offset) {
+    SceneObject& slant = Area(parent, name, Vec2{0}).At(Anchor::Center, kGround + Vec2{0, -6} + offset);
     slant.SetLocalScale({1, kPreviewSquash, 1});
     SceneObject& group = CellGrid(slant, Vec2{1}, 1, 0).Named("GameTilesGroup").Size(kPreviewSide, kPreviewSide);
     group.SetLocalEuler({0, 0, 90});
     return group;
+}
+
+SceneObject& AddPreviewGroup(SceneObject& root, SceneObject& parent, Zi2Tileset tileset) {
+    auto& cliff = root.Add<PreviewCliff>();
+    cliff.cliff = AddTileGrid(parent, "PreviewCliff", {0, -kCliffDrop});
+    cliff.cliff->SetLocalScale(kCliffMargin);
+    cliff.sprite = PreviewCliffSprite(tileset);
+    cliff.tiles = AddTileGrid(parent, "Preview", {0, 0});
+    return *cliff.tiles;
 }
 
 void AddStars(LevelIsland2& island, SceneObject& body) {
@@ -122,7 +166,7 @@ void BuildLevelIslandTemplate(SceneObject& root, Zi2Tileset tileset) {
     MakeTappable(body, [&island] { island.OnTapped(); });
     SceneObject& hover = Hovering(body, 7);
     look.stage = AddIslandStage(hover, kModelScale, kGround, 0.68f);
-    island.m_gameTilesGroup = AddPreviewGroup(hover);
+    island.m_gameTilesGroup = AddPreviewGroup(root, hover, tileset);
     island.m_lockIconAnchor = Icon(hover, "lock", 128).Named("Lock").At(Anchor::Center, kGround + Vec2{0, 22});
 
     const auto medal = Icon(body, {}, 112).Named("Medal").At(Anchor::Center, {0, -84});

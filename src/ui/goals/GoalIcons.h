@@ -18,9 +18,9 @@ public:
 inline constexpr std::string_view kUnknownIconPath = "UnknownIconPrefab";
 inline constexpr std::string_view kPlaceholderRewardIconPath = "gamegoalrewardtypeiconsV2/RewardTypeNYIPrefab";
 
-/// False for the obstacles that each world has its own of.
+/// False for the obstacles that each world has its own of, and for any of them (`eNone`).
 constexpr bool IsCommonDoodadType(DoodadType doodadType) {
-    return doodadType > DoodadType::eL2;
+    return doodadType > DoodadType::eL2 && doodadType != DoodadType::eNone;
 }
 
 /// Empty for a kind of criterion that does not exist.

@@ -92,31 +92,42 @@ Shape Fanned(const Shape& flat) {
            flat.Turned(-42, 0, 0).At(0, 14, -9);
 }
 
+constexpr Color kPlateStone = Rgb(0x8d949e);
+
+/// A pressure plate: a metal pad with a bolted rim, sunk into an eight-sided stone slab.
 Shape Plate(float radius) {
-    const Color glaze = Rgb(0x4f9fe8);
-    return Banded({{70, 0},
-                   {100, 21, kSteel},
-                   {93, 22, kSnow},
-                   {84, 19, glaze},
-                   {68, 14, kSnow},
-                   {60, 9, Rgb(0xb9c9de)},
-                   {0, 9, Rgb(0xe6ebf2)}},
-                  18)
-        .Scaled(radius / 100, 0.45f, radius / 100)
-        .Shiny(0.5f);
+    const Color metal = Rgb(0x9aa6b8);
+    const Shape slab = Banded({{radius, 0},
+                               {radius, 5, Darker(kPlateStone, 0.3f)},
+                               {0.92f * radius, 9, kPlateStone},
+                               {0.74f * radius, 9, Lighter(kPlateStone, 0.12f)},
+                               {0.7f * radius, 7, kIron}},
+                              8)
+                           .Faceted()
+                           .Mottled(0.06f)
+                           .Turned(0, 22.5f, 0);
+    const Shape pad =
+        Banded({{0.7f * radius, 7}, {0.6f * radius, 12, metal}, {0, 12, Lighter(metal, 0.2f)}}, 8).Turned(0, 22.5f, 0);
+    const Shape groove = Flat(Polygon(RoundedRectOutline({0.5f * radius, 0.07f * radius}, 0.03f * radius, 1)))
+                             .Painted(Darker(metal, 0.35f))
+                             .At(0, 12.3f, 0);
+    const Shape bolt = Bump(0.07f * radius, 3, 5).Painted(kIron).At(0, 9, 0.83f * radius);
+    return (slab + pad + groove + groove.Turned(0, 90, 0) + bolt.Turned(0, 45, 0).Around(4)).Shiny(0.35f);
 }
 
-Shape Crumbs(float spread) {
-    Shape crumbs;
-    for (const Vec2 place : {Vec2(-0.5f, 0.3f), Vec2(0.6f, -0.2f), Vec2(0.1f, 0.7f), Vec2(-0.2f, -0.6f)}) {
-        crumbs += Spike(4, 4).Painted(kDough).At(place.x * spread, 4, place.y * spread);
-    }
-    return crumbs;
-}
-
-Shape CakeStand() {
-    const Shape stem = Lathe({{25, 0}, {9, 9}, {8, 26}, {20, 34}}, 8).Painted(kSilver).Shiny();
-    return stem + (Plate(42) + Cookie(15).At(-7, 6, 4) + Cookie(15).Turned(0, 40, -18).At(9, 11, -3)).At(0, 33, 0);
+/// A block of stone that stands where a plate would, with a plate let into its top.
+Shape Plinth() {
+    const Shape block = Banded({{50, 0},
+                                {51, 4, Darker(kPlateStone, 0.35f)},
+                                {48, 30, Darker(kPlateStone, 0.12f)},
+                                {44, 34, kPlateStone},
+                                {0, 34, kPlateStone}},
+                               4)
+                            .Faceted()
+                            .Mottled(0.08f)
+                            .Turned(0, 45, 0);
+    const Shape seam = Box({71, 2.5f, 71}).Painted(Darker(kPlateStone, 0.4f)).At(0, 15, 0);
+    return block + seam + Plate(30).At(0, 33, 0);
 }
 
 Shape SmashedPig() {
@@ -233,9 +244,9 @@ Shape PropShape(DoodadType type) {
         case eSpawnSpot_Door:
         case eSpawnSpot_IndestructibleDoor:
         case eSpawnSpot_DefaultDoor: return DoorFrame(type) + DoorLeaf(type);
-        case ePlate_L_Flat: return Plate(92) + Crumbs(45);
-        case ePlate_S_Flat: return Plate(44) + Crumbs(20);
-        case ePlate_S_Raised: return CakeStand();
+        case ePlate_L_Flat: return Plate(92);
+        case ePlate_S_Flat: return Plate(44);
+        case ePlate_S_Raised: return Plinth();
         case eCookieJar: return WholeJar();
         case eSmashedPiggyBank: return SmashedPig();
         case eSweater: return StandingSweater();

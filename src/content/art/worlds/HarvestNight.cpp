@@ -43,16 +43,33 @@ Shape Slime() {
            bubble.Scaled(0.7f).At(-0.12f, kOnPuddle, -0.06f);
 }
 
+/// A squat gourd, `sides` around, 0.5 high before it is squashed.
+Shape Gourd(int sides) {
+    const auto isGroove = [sides](Vec3 p) { return WedgeOf(AngleAxis(11, {0, 1, 0}) * p, sides) % 2 == 0; };
+    return Lathe({{0.22f, 0}, {0.38f, 0.14f}, {0.39f, 0.32f}, {0.28f, 0.48f}, {0.12f, 0.5f}, {0, 0.44f}}, sides, 90)
+        .Painted([&](Vec3 p) { return isGroove(p) ? Rgb(0xd45f14) : kPumpkin; })
+        .Warped([&](Vec3 p) { return isGroove(p) ? p * Vec3(0.9f, 0.96f, 0.9f) : p; })
+        .Smoothed()
+        .Grounded();
+}
+
+/// A patch rather than a single pumpkin: low, wide and leafy, so that it is never taken for the pumpkin tower.
 Shape Pumpkin() {
-    const auto isGroove = [](Vec3 p) { return WedgeOf(AngleAxis(11, {0, 1, 0}) * p, 16) % 2 == 0; };
-    const Shape gourd =
-        Lathe({{0.22f, 0}, {0.38f, 0.14f}, {0.39f, 0.32f}, {0.28f, 0.48f}, {0.12f, 0.5f}, {0, 0.44f}}, 16, 90)
-            .Painted([&](Vec3 p) { return isGroove(p) ? Rgb(0xd45f14) : kPumpkin; })
-            .Warped([&](Vec3 p) { return isGroove(p) ? p * Vec3(0.9f, 0.96f, 0.9f) : p; })
-            .Smoothed();
-    return gourd.Grounded() +
-           Tube({{0, 0.44f, 0}, {0.01f, 0.6f, 0}, {0.1f, 0.68f, 0.02f}}, 0.065f, 0.035f, 5).Painted(Rgb(0x4f7a34)) +
-           Leaf(0.26f, 0.18f, 0.6f, Rgb(0x3f6f2e), Rgb(0x7fb548)).Turned(0, 150, 0).At(0, 0.52f, 0);
+    constexpr Color kVine = Rgb(0x4f7a34);
+    const Shape stalk = Tube({{0, 0.3f, 0}, {0.01f, 0.4f, 0}, {0.07f, 0.45f, 0.02f}}, 0.05f, 0.03f, 4).Painted(kVine);
+    const Shape big = (Gourd(14) + stalk).Scaled(0.95f, 0.6f, 0.9f);
+    const Shape little = (Gourd(10) + stalk).Scaled(0.5f, 0.42f, 0.5f);
+    const Shape vine = Tube(CurvePath({{-0.05f, 0.2f, 0.05f},
+                                       {0.2f, 0.05f, 0.3f},
+                                       {0.44f, 0.02f, 0.12f},
+                                       {0.36f, 0.04f, -0.14f},
+                                       {0.12f, 0.02f, -0.38f}},
+                                      2),
+                            0.03f, 0.015f, 4)
+                           .Painted(kVine);
+    const Shape leaf = Leaf(0.3f, 0.22f, 0.2f, Rgb(0x3f6f2e), Rgb(0x7fb548));
+    return big.At(-0.12f, 0, 0.04f) + little.At(0.28f, 0, -0.22f) + vine + leaf.Turned(0, 60, 0).At(0.2f, 0.03f, 0.3f) +
+           leaf.Turned(0, -100, 0).At(-0.3f, 0.03f, -0.3f) + leaf.Scaled(0.8f).Turned(0, 170, 0).At(0.44f, 0.02f, 0.1f);
 }
 
 Shape Lantern() {
@@ -81,7 +98,12 @@ Shape Cauldron() {
     const Shape brew = Disc(0.26f, 10).Painted(kBrew).At(0, 0.52f, 0) +
                        Bead(0.08f, Rgb(0xd0ffa0)).At(0.08f, 0.55f, 0.04f) +
                        Bead(0.05f, Rgb(0xd0ffa0)).At(-0.1f, 0.54f, -0.06f);
-    return pot.Painted(Rgb(0x524e70)).Shiny(0.5f) + brew.Glowing(0.8f);
+    // Hung from crossed poles over a fire, so that its outline is not that of the pot-of-gold tower.
+    const Shape pole = Rod({0, 0, -0.46f}, {0, 0.95f, 0.03f}, 0.04f, 4).Painted(kDeadWood).Turned(0, 60, 0);
+    const Shape fire = Cone(0.12f, 0.2f, 5).Painted(kPumpkin).Glowing() +
+                       Rod({-0.2f, 0.03f, -0.1f}, {0.2f, 0.03f, 0.1f}, 0.035f, 4).Painted(kDeadWood).Around(2);
+    return (pot.Painted(Rgb(0x524e70)).Shiny(0.5f) + brew.Glowing(0.8f)).At(0, 0.12f, 0) + pole.Around(3) +
+           Rod({0, 0.66f, 0}, {0, 1, 0}, 0.012f, 3).Painted(kIron) + fire.At(0, 0, 0);
 }
 
 Shape BareTree() {
@@ -131,7 +153,8 @@ constexpr WorldArt kHarvestNight{
     .cliff = {.lip = Rgb(0x879a62),
               .drip = 0.18f,
               .strata = {Rgb(0x655278), Rgb(0x463a55), Rgb(0x5a4a70), Rgb(0x463a55)},
-              .roughness = 1.5f},
+              .roughness = 1.5f,
+              .face = Rgb(0x463a55)},
     .road = kRoad,
     .sky = {.gradient = {Rgb(0x241a47), Rgb(0x553173), Rgb(0xb0568c)},
             .cloud = Rgb(0x8f68ad),

@@ -77,7 +77,9 @@ Shape Boulder() {
 
 constexpr WorldArt kMeadow{
     .ground = kGrass,
-    .cliff = {.lip = Rgb(0x6dbb3f), .strata = {Rgb(0xc08a58), Rgb(0xa9744a), Rgb(0xb9865a), Rgb(0x8d6a55)}},
+    .cliff = {.lip = Rgb(0x6dbb3f),
+              .strata = {Rgb(0xc08a58), Rgb(0xa9744a), Rgb(0xb9865a), Rgb(0x8d6a55)},
+              .face = Rgb(0xa9744a)},
     .road = kRoad,
     .sky = {.gradient = {Rgb(0x4aa8f0), Rgb(0x8fcff9), Rgb(0xd6f1ff)}},
     .speck = Speck,

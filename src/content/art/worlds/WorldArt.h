@@ -12,6 +12,7 @@ struct CliffArt {
     std::array<Color, 4> strata;  // from the top down
     float roughness = 1;
     bool standsInSea = false;
+    Color face;  // what the cliff reads as from afar
 };
 
 enum class Weather { None, Leaves, Fireflies, Snow, Petals };

@@ -140,7 +140,7 @@ void RegisterCriterionIcons() {
         RegisterCriterionIcon(path({.m_criteriaType = upgradeTower, .m_towerType = tower}), sprite, true);
     }
     for (const DoodadType doodad : AllOf<DoodadType>()) {
-        if (doodad == DoodadType::eNone || doodad == DoodadType::eNonBuildableGround) continue;
+        if (doodad == DoodadType::eNonBuildableGround) continue;
         if (IsCommonDoodadType(doodad)) {
             RegisterCriterionIcon(path({destroyDoodads, doodad}), PropIconPath(doodad));
             continue;

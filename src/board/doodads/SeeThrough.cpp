@@ -1,0 +1,63 @@
+#include "board/doodads/SeeThrough.h"
+
+#include "board/Board.h"
+#include "board/roruze/Zi2Rozed.h"
+#include "board/tiles/Zi2GameTile.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+
+SeeThrough::Cover SeeThrough::SeenCover() const {
+    const Camera* camera = Camera::Main();
+    if (!camera || !m_model || !m_model->mesh) return {};
+    if (!m_bounds) m_bounds = m_model->mesh->CalculateBounds();
+    const SceneObject& model = m_model->Object();
+    Cover cover{.camera = camera, .depth = camera->WorldToScreenPoint(model.Position()).z};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local{(corner & 1) ? m_bounds->max.x : m_bounds->min.x,
+                         (corner & 2) ? m_bounds->max.y : m_bounds->min.y,
+                         (corner & 4) ? m_bounds->max.z : m_bounds->min.z};
+        const Vec2 seen{camera->WorldToScreenPoint(model.TransformPoint(local))};
+        cover.low = glm::min(cover.low, seen);
+        cover.high = glm::max(cover.high, seen);
+    }
+    return cover;
+}
+
+bool SeeThrough::Cover::Hides(Vec3 world) const {
+    if (!camera) return false;
+    const Vec3 point = camera->WorldToScreenPoint(world);
+    return point.z > depth && point.x > low.x && point.x < high.x && point.y > low.y && point.y < high.y;
+}
+
+bool SeeThrough::Hides(Vec3 world) const {
+    return SeenCover().Hides(world);
+}
+
+float SeeThrough::Alpha() const {
+    return m_model ? m_model->tint.a : 1;
+}
+
+float SeeThrough::WantedAlpha() {
+    const Board* board = Board::Find();
+    if (!board) return 1;
+    const Cover cover = SeenCover();
+    for (const Zi2Rozed* rozed : board->activeRoruze) {
+        if (cover.Hides(rozed->Object().Position() - Vec3(0, 0, m_rozedMiddle))) return m_alphaOverRozed;
+    }
+    if ((m_untilRoadCheck -= FrameTime()) <= 0) {
+        m_untilRoadCheck = m_roadCheckInterval;
+        m_hidesRoad = false;
+        for (const Zi2GameTile* tile : board->theMap) {
+            if (tile && tile->myRoadTile && cover.Hides(tile->Object().Position())) m_hidesRoad = true;
+        }
+    }
+    return m_hidesRoad ? m_alphaOverRoad : 1;
+}
+
+void SeeThrough::OnUpdate() {
+    if (!m_model) return;
+    const float wanted = WantedAlpha();
+    const float alpha = m_model->tint.a;
+    const float step = m_fadeSpeed * FrameTime();
+    m_model->tint.a = alpha < wanted ? std::min(wanted, alpha + step) : std::max(wanted, alpha - step);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+
+#include "engine/Prelude.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+class Camera;
+class MeshRenderer;
+}  // namespace engine
+
+/// Lets a large obstacle fade while it stands between the camera and a road or a rozed, so that neither is ever
+/// hidden behind it.
+class SeeThrough final : public Component {
+public:
+    Handle<MeshRenderer> m_model;
+    float m_alphaOverRoad = 0.6f;
+    float m_alphaOverRozed = 0.3f;
+    float m_fadeSpeed = 3;             // alpha per second
+    float m_rozedMiddle = 0.1f;        // board units above the ground
+    float m_roadCheckInterval = 0.5f;  // seconds, since roads change only with the phases
+
+    /// Whether the model covers that point as the camera sees it, and stands nearer than it.
+    bool Hides(Vec3 world) const;
+    /// 1 while it hides nothing.
+    float Alpha() const;
+
+private:
+    /// The part of the screen that the model covers in this frame, and how far from the camera it stands.
+    struct Cover {
+        const Camera* camera = nullptr;
+        float depth = 0;
+        Vec2 low{std::numeric_limits<float>::max()};
+        Vec2 high{std::numeric_limits<float>::lowest()};
+
+        bool Hides(Vec3 world) const;
+    };
+
+    void OnUpdate() override;
+    float WantedAlpha();
+    Cover SeenCover() const;
+
+    mutable std::optional<Mesh::Bounds> m_bounds;  // of the shared mesh, which never changes
+
+    float m_untilRoadCheck = 0;
+    bool m_hidesRoad = false;
+};
