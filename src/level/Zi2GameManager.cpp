@@ -96,6 +96,7 @@ void Zi2GameManager::OnStart() {
 
 void Zi2GameManager::OnUpdate() {
     layout.HandleOrientationChange(false);
+    layout.FrameBoard();
     board.power.Update();
     if (board.gameOver) {
         levelEnd.Update();
