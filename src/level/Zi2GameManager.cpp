@@ -96,7 +96,6 @@ void Zi2GameManager::OnStart() {
 
 void Zi2GameManager::OnUpdate() {
     layout.HandleOrientationChange(false);
-    layout.FrameBoard();
     board.power.Update();
     if (board.gameOver) {
         levelEnd.Update();
@@ -105,6 +104,11 @@ void Zi2GameManager::OnUpdate() {
     }
     pathGlow.Update();
     terrain.Update();
+}
+
+void Zi2GameManager::OnLateUpdate() {
+    // By now the interface has been arranged for this frame's screen.
+    layout.FrameBoard();
 }
 
 void Zi2GameManager::Zi2ConstructLevelFromDef(int levelID) {

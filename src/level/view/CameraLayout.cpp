@@ -83,6 +83,7 @@ void CameraLayout::HandleOrientationChange(bool force) {
     camera.farClipPlane = layout.farClipPlane;
     view.m_canvasScalarAdjustment = layout.referenceResolution.y / pixels.y;
     m_isFramed = false;
+    FrameBoard();
 }
 
 void CameraLayout::FrameBoard() {
