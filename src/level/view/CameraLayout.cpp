@@ -22,6 +22,10 @@ struct Layout {
 
 constexpr Vec3 kCameraAngles{-32.713f, 0, 0};
 
+// A framing this near its goal is taken to have reached it.
+constexpr float kSettledDegrees = 0.01f;
+constexpr float kSettledShift = 0.001f;
+
 // Aspect ratios are width over height. Beyond these two a screen is taken to have a notch.
 constexpr float kNotchedPortrait = 0.463f;
 constexpr float kNotchedLandscape = 2.16f;
@@ -95,7 +99,10 @@ void CameraLayout::FrameBoard() {
     // A new layout is framed at once, and a change of the board is eased.
     if (room != std::exchange(m_lastRoom, room)) m_isFramed = false;
     const float t = m_isFramed ? 1 - std::exp(-FrameTime() / m_framingEasing * 3) : 1;
-    ApplyFraming(camera, Blend(now, target, t));
+    // Close enough, it settles, so that a still board keeps a still camera.
+    const bool isClose = std::abs(now.fieldOfView - target.fieldOfView) < kSettledDegrees &&
+                         glm::all(glm::lessThan(glm::abs(now.lensShift - target.lensShift), Vec2{kSettledShift}));
+    ApplyFraming(camera, isClose ? target : Blend(now, target, t));
     m_isFramed = true;
 }
 

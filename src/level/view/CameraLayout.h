@@ -31,6 +31,10 @@ public:
     void HandleOrientationChange(bool force);
     /// Each frame: eases the lens towards the board's framing, or sets it at once after a layout.
     void FrameBoard();
+    /// Sets the lens at once when the interface has just been arranged anew.
+    void FrameAgainIfTheRoomChanged() {
+        if (BoardRoom() != m_lastRoom) FrameBoard();
+    }
     /// The points that must be seen: each shown tile with its turf and rock, the jar and the doors. In the editor,
     /// every tile of the map's view, shown or not.
     std::vector<Vec3> BoardOutline() const;
