@@ -70,6 +70,7 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDestroy() override { board.power.Abandon(); }
 
     void CalculatePathing() override { pathing.CalculatePathing(); }

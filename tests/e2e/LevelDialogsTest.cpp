@@ -283,6 +283,23 @@ TEST(LevelDialogs, ARunIsExplainedSavedAndGivenUp) {
     }
 }
 
+TEST(LevelDialogs, ADialogOverAnotherHidesTheWholeOfIt) {
+    TestLevel level{QuickWin(), {.mode = kStarChallenge, .stayAtIntro = true, .prepare = [] {
+                                     Store().SetChallengeModeInProgress(1, 0, 0);
+                                 }}};
+    level->Wait(1);
+    const SceneObject* play = FindObject("Play");
+    ASSERT_TRUE(play && FindObject("InstructionsOk"));
+    EXPECT_FALSE(VisibleRectOf(*play)) << "the intro peeks out round the instructions";
+    EXPECT_FALSE(TapPointOf(*play));
+
+    level->Tap("InstructionsOk");
+    level->Wait(1);
+    EXPECT_TRUE(VisibleRectOf(*play));
+    level->Tap("Play");
+    EXPECT_FALSE(Time2::instance().IsPaused());
+}
+
 TEST(LevelDialogs, TheUFOIsPaidForOnlyOnAYes) {
     TestLevel level{QuickWin(), {.mode = kStarChallenge, .prepare = [] {
                                      Store().SetCurrencyOwned(CurrencyType::Jade, 5'000'000'000, true);

@@ -72,12 +72,19 @@ TEST_F(Drawing, AThingIsDrawnWhereTheCameraSaysAndItsRayHitsIt) {
     camera.orthographicSize = 3;
     for (bool orthographic : {false, true}) {
         camera.orthographic = orthographic;
-        const Vec3 point = camera.WorldToScreenPoint(place);
-        EXPECT_GT(point.x, kScreen.x / 2);
-        EXPECT_GT(point.y, kScreen.y / 2);
-        EXPECT_THAT(PixelAt(point), Shows(kRed));
-        const Ray ray = camera.ScreenPointToRay(point);
-        EXPECT_LT(glm::length(glm::cross(place - ray.origin, ray.direction)), 1e-3f);
+        camera.lensShift = Vec2{0};
+        const Vec3 unshifted = camera.WorldToScreenPoint(place);
+        EXPECT_GT(unshifted.x, kScreen.x / 2);
+        EXPECT_GT(unshifted.y, kScreen.y / 2);
+        for (const Vec2 shift : {Vec2{0}, Vec2{-0.5f, -0.6f}}) {
+            camera.lensShift = shift;
+            const Vec3 point = camera.WorldToScreenPoint(place);
+            EXPECT_NEAR(point.x, unshifted.x + shift.x * kScreen.x / 2, 0.01f);
+            EXPECT_NEAR(point.y, unshifted.y + shift.y * kScreen.y / 2, 0.01f);
+            EXPECT_THAT(PixelAt(point), Shows(kRed));
+            const Ray ray = camera.ScreenPointToRay(point);
+            EXPECT_LT(glm::length(glm::cross(place - ray.origin, ray.direction)), 1e-3f);
+        }
     }
 }
 

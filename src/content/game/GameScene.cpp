@@ -1,6 +1,7 @@
 #include "content/game/GameScene.h"
 
 #include "board/effects/CameraShaker.h"
+#include "content/art/worlds/Landforms.h"
 #include "content/board/SharedAssets.h"
 #include "content/editor/EditorInterface.h"
 #include "content/game/ARScene.h"
@@ -22,7 +23,20 @@
 
 namespace {
 
-constexpr float kFieldOfView = 20;  // degrees
+constexpr float kFieldOfView = 20;  // degrees, until the board is framed
+// In tiles: the jar and the doors fit in a box this wide and this tall.
+constexpr float kFixtureWidth = 1;
+constexpr float kFixtureHeight = 1.5f;
+
+IslandShape IslandOf(Zi2Tileset tileset) {
+    const bool standsInSea = ArtOf(tileset).cliff.standsInSea;
+    const float lip = worldkit::kLipWidth + (standsInSea ? worldkit::kLagoonWidth : 0);
+    const float depth = standsInSea ? -worldkit::kSeaLevel : worldkit::kCliffDepth;
+    return IslandShape{.lipWidth = lip * kGameTileWH,
+                       .cliffDepth = depth * kGameTileWH,
+                       .fixtureWidth = kFixtureWidth * kGameTileWH,
+                       .fixtureHeight = kFixtureHeight * kGameTileWH};
+}
 constexpr int kPunchPoofPoolSize = 8;
 
 void AssignGoalSounds(GoalManager& goals) {
@@ -103,6 +117,7 @@ GameScene BuildGameScene(SceneObject& root) {
     Zi2GameManager& game = AddManagers(root);
     FurnishBoard(game.board);
     AddGameCamera(root, game.board.view);
+    game.layout.islandOf = IslandOf;
 
     const GameScene scene = AddCanvas(root, game);
     BuildGameScenery(scene);

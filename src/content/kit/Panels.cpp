@@ -6,6 +6,8 @@
 #include "core/screen/SafeZoneX.h"
 #include "core/sound/SoundManager.h"
 #include "engine/animation/Tween.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/DialogLayer.h"
 
 namespace {
 
@@ -55,6 +57,8 @@ SceneObject& SafeCanvas(SceneObject& parent, std::string_view name, int sortOrde
 
 SceneObject& DimmedCanvas(SceneObject& parent, std::function<void()> onTapOutside, int sortOrder) {
     return AddScaledCanvas(parent, "DialogCanvas", sortOrder, [&](SceneObject& canvas) {
+        canvas.Add<CanvasGroup>();
+        canvas.Add<DialogLayer>();
         const auto dimmer = Backing(canvas, Surface::Vignette, kDimming).Named("Dimmer");
         dimmer->preserveAspect = false;
         dimmer.Object().Add<Button>(std::move(onTapOutside));

@@ -31,12 +31,12 @@ float Camera::aspect() const {
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     const Vec3 local = glm::conjugate(Object().Rotation()) * (world - Object().Position());
     const Vec2 halfExtent = HalfExtent(local.z);
-    const Vec2 fromCentre = halfExtent.y == 0 ? Vec2(0) : Vec2(local) / halfExtent;
+    const Vec2 fromCentre = (halfExtent.y == 0 ? Vec2(0) : Vec2(local) / halfExtent) + lensShift;
     return {(fromCentre + 1.f) / 2.f * Vec2(platform::ScreenSize()), local.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    const Vec2 fromCentre = Vec2(screen) / Vec2(platform::ScreenSize()) * 2.f - 1.f;
+    const Vec2 fromCentre = Vec2(screen) / Vec2(platform::ScreenSize()) * 2.f - 1.f - lensShift;
     return Object().Position() + Object().Rotation() * Vec3(fromCentre * HalfExtent(screen.z), screen.z);
 }
 
@@ -50,9 +50,11 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix() const {
-    if (!orthographic) return glm::perspectiveLH_NO(Radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+    const Mat4 shift = glm::translate(Mat4(1), Vec3(lensShift, 0));
+    if (!orthographic)
+        return shift * glm::perspectiveLH_NO(Radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
     const Vec2 half = HalfExtent(0);
-    return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
+    return shift * glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
 }
 
 void Camera::OnEnable() {

@@ -20,6 +20,8 @@ public:
     bool orthographic = false;
     float fieldOfView = 60;      // degrees, vertical
     float orthographicSize = 1;  // half the view's height
+    /// Slides the picture across the screen without turning the camera, in halves of the screen's width and height.
+    Vec2 lensShift{0};
     float nearClipPlane = 0.1f;
     float farClipPlane = 100;
     int depth = 0;                    // lower draws first

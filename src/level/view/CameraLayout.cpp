@@ -1,9 +1,12 @@
 #include "level/view/CameraLayout.h"
 
+#include "board/doodads/SpawnSpot.h"
+#include "board/tiles/Zi2GameTile.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/CanvasScaler.h"
 #include "engine/widgets/RectTransform.h"
 #include "level/Zi2GameManager.h"
+#include "level/map/PhaseRecords.h"
 #include "platform/Screen.h"
 
 namespace {
@@ -18,6 +21,10 @@ struct Layout {
 };
 
 constexpr Vec3 kCameraAngles{-32.713f, 0, 0};
+
+// A framing this near its goal is taken to have reached it.
+constexpr float kSettledDegrees = 0.01f;
+constexpr float kSettledShift = 0.001f;
 
 // Aspect ratios are width over height. Beyond these two a screen is taken to have a notch.
 constexpr float kNotchedPortrait = 0.463f;
@@ -79,6 +86,73 @@ void CameraLayout::HandleOrientationChange(bool force) {
     camera.nearClipPlane = layout.nearClipPlane;
     camera.farClipPlane = layout.farClipPlane;
     view.m_canvasScalarAdjustment = layout.referenceResolution.y / pixels.y;
+    m_isFramed = false;
+    FrameBoard();
+}
+
+void CameraLayout::FrameBoard() {
+    Camera& camera = *m_game.board.view.m_gameCamera;
+    const std::vector<Vec3> outline = BoardOutline();
+    const Rect room = BoardRoom();
+    const Framing target = FrameInRoom(camera, outline, room);
+    const Framing now{camera.fieldOfView, camera.lensShift};
+    // A new layout is framed at once, and a change of the board is eased.
+    if (room != std::exchange(m_lastRoom, room)) m_isFramed = false;
+    const float t = m_isFramed ? 1 - std::exp(-FrameTime() / m_framingEasing * 3) : 1;
+    // Close enough, it settles, so that a still board keeps a still camera.
+    const bool isClose = std::abs(now.fieldOfView - target.fieldOfView) < kSettledDegrees &&
+                         glm::all(glm::lessThan(glm::abs(now.lensShift - target.lensShift), Vec2{kSettledShift}));
+    ApplyFraming(camera, isClose ? target : Blend(now, target, t));
+    m_isFramed = true;
+}
+
+std::vector<Vec3> CameraLayout::BoardOutline() const {
+    const Board& board = m_game.board;
+    const Zi2LevelDef& def = m_game.def();
+    const IslandShape island = islandOf(def.tileset);
+    const int phase = m_game.phases.m_currentLevelPhase;
+    const Vec2 window = Vec2{def.mapViewWidth, def.mapViewHeight} * kGameTileWH / 2.f;
+    const auto isFramed = [&](const Zi2GameTile& tile) {
+        if (board.thisIsTheEditorLevel) {
+            const Vec2 at{tile.Object().Position()};
+            return std::abs(at.x) < window.x && std::abs(at.y) < window.y;
+        }
+        // A tile that is about to drop in or out counts, so that the camera sees the whole change.
+        return tile.showMyTerrainCube || IsShownInPhase(def, phase, tile.GetMyTileCoords());
+    };
+
+    std::vector<Vec3> points;
+    const auto addBox = [&points](Vec3 centre, float halfWidth, float top, float bottom) {
+        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+            points.push_back(centre + Vec3{corner * halfWidth, -top});
+            points.push_back(centre + Vec3{corner * halfWidth, bottom});
+        }
+    };
+    for (const Zi2GameTile* tile : board.theMap) {
+        if (isFramed(*tile)) addBox(tile->Object().Position(), kGameTileWH / 2 + island.lipWidth, 0, island.cliffDepth);
+    }
+
+    std::vector<const SceneObject*> fixtures;
+    if (const Zi2GameTile* jar = board.theMap.GetGameTileNull(board.Dest_i, board.Dest_j))
+        fixtures.push_back(&jar->Object());
+    if (board.myDoor) fixtures.push_back(board.myDoor.Get());
+    for (const Handle<SpawnSpot>& door : board.spawnSpots) {
+        if (door) fixtures.push_back(&door->Object());
+    }
+    for (const SceneObject* fixture : fixtures) {
+        if (fixture->IsActiveInScene()) addBox(fixture->Position(), island.fixtureWidth / 2, island.fixtureHeight, 0);
+    }
+    return points;
+}
+
+Rect CameraLayout::BoardRoom() const {
+    const Handle<SceneObject>& room =
+        platform::ScreenWidth() < platform::ScreenHeight() ? m_boardRooms.portrait : m_boardRooms.landscape;
+    Rect pixels = room ? room->Get<RectTransform>().ScreenRect() : Rect{Vec2{0}, Vec2{platform::ScreenSize()}};
+    const float margin = m_skyMargin * std::min(pixels.Size().x, pixels.Size().y);
+    pixels.min += margin;
+    pixels.max -= margin;
+    return pixels;
 }
 
 void CameraLayout::SetInitialPhase() const {

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include "core/data/Vocabulary.h"
 #include "engine/Prelude.h"
+#include "level/Shown.h"
+#include "level/view/BoardFraming.h"
 
 namespace engine {
 class CanvasScaler;
@@ -8,13 +14,32 @@ class RectTransform;
 }  // namespace engine
 class Zi2GameManager;
 
-/// Fits the camera and the interface to the shape of the screen.
+/// The room that the island takes beyond its tiles, in world units.
+struct IslandShape {
+    float lipWidth = 0;      // how far the turf reaches past a tile's edge
+    float cliffDepth = 0;    // how far the rock hangs below the ground
+    float fixtureWidth = 0;  // of the jar and the doors, across
+    float fixtureHeight = 0;
+};
+
+/// Fits the camera and the interface to the shape of the screen, and the lens to the board.
 class CameraLayout {
 public:
     explicit CameraLayout(Zi2GameManager& game) : m_game(game) {}
 
     /// Unless forced, it does nothing while the screen keeps its size.
     void HandleOrientationChange(bool force);
+    /// Each frame: eases the lens towards the board's framing, or sets it at once after a layout.
+    void FrameBoard();
+    /// Sets the lens at once when the interface has just been arranged anew.
+    void FrameAgainIfTheRoomChanged() {
+        if (BoardRoom() != m_lastRoom) FrameBoard();
+    }
+    /// The points that must be seen: each shown tile with its turf and rock, the jar and the doors. In the editor,
+    /// every tile of the map's view, shown or not.
+    std::vector<Vec3> BoardOutline() const;
+    /// The pixels that the interface leaves to the board, with a margin of sky.
+    Rect BoardRoom() const;
     /// Centres the view of a level with phases, whose board may be larger than its view.
     void SetInitialPhase() const;
 
@@ -29,10 +54,16 @@ public:
     Handle<RectTransform> m_safeZoneRT;
     Handle<SceneObject> m_gameUiPortrait;
     Handle<SceneObject> m_gameUiLandscape;
+    InBothLayouts m_boardRooms;  // the part of each interface root that no panel covers
+    std::function<IslandShape(Zi2Tileset)> islandOf = [](Zi2Tileset) { return IslandShape{}; };
+    float m_skyMargin = 0.04f;     // of the room's shorter side, on every side
+    float m_framingEasing = 0.3f;  // seconds for most of the way to a new framing
 
 private:
     void MoveBoard(Vec2 tiles) const;
 
     Zi2GameManager& m_game;
     glm::ivec2 m_lastScreenSize{0};
+    bool m_isFramed = false;
+    Rect m_lastRoom;
 };

@@ -23,9 +23,11 @@ constexpr float kButtonBand = kEdge + kButtonSize + kTightGap;
 constexpr float kCounterBand = kEdge + kCounterHeight + kEdge;
 constexpr Vec2 kPowerTimerRoom{400, 52};
 
-// What the camera's poses leave of the canvas.
+// The room that the board is framed in, between the panels.
 constexpr float kBoardHalfWidthInLandscape = 426;
 constexpr float kBoardTopInPortrait = 920;
+constexpr float kNoticeBand = 72;  // a notice below the buttons, and its gap
+constexpr float kEditorBarBand = 300;
 constexpr float kSquatPortrait = 0.6f;  // from this aspect ratio on, buttons don't fit below the board
 
 /// Picks the landscape or the portrait half of a pair.
@@ -117,6 +119,8 @@ public:
         return notices;
     }
 
+    void FrameBoardIn(SceneObject& room) const { m_game.layout.m_boardRooms.*m_side = room; }
+
 private:
     static Piece<Text> ShortCounter(SceneObject& row, std::string_view name, const IconRef& icon) {
         const auto counter = CounterPill(row, name, icon);
@@ -174,6 +178,13 @@ CurrencyDisplay& BuildLandscape(SceneObject& layout, const HudPieces& pieces, Go
     SceneObject& right = GoalsBesideBoard(layout, Anchor::TopRight);
     goals = AddGoalPlateRoots({&left, &right, &left, &right});
 
+    const auto room = Layer(layout, "BoardRoom");
+    room->anchorMin.x = 0.5f;
+    room->anchorMax.x = 0.5f;
+    room->SetOffsets({-kBoardHalfWidthInLandscape, kEdge},
+                     {kBoardHalfWidthInLandscape, -kButtonBand - kTightGap / 2 - kNoticeBand});
+    pieces.FrameBoardIn(room);
+
     pieces.AddARButton(layout).At(Anchor::BottomRight, {-kEdge, kEdge});
     return *pieces.AddUFOButton(layout).At(Anchor::BottomLeft, {kEdge, kEdge});
 }
@@ -184,6 +195,7 @@ struct PortraitParts {
     LinearLayout& notices;
     RectTransform& goalRoom;
     RectTransform& powerTimer;
+    RectTransform& boardRoom;
 
     void Arrange(bool squat) const {
         // The editor keeps its own tools below the board.
@@ -202,6 +214,11 @@ struct PortraitParts {
         goalRoom.Stretch({kEdge, kEdge, kCounterBand + (areButtonsOnTop ? kButtonSize + kTightGap : 0),
                           kBoardTopInPortrait + kPowerTimerRoom.y});
         powerTimer.Place(Anchor::Bottom, {0, kBoardTopInPortrait});
+
+        const float below = isEditor ? kEditorBarBand : (squat ? kTightGap : kButtonBand) + kNoticeBand;
+        boardRoom.anchorMin = Vec2{0};
+        boardRoom.anchorMax = Vec2{1, 0};
+        boardRoom.SetOffsets({kEdge, below}, {-kEdge, kBoardTopInPortrait});
     }
 };
 
@@ -224,9 +241,12 @@ CurrencyDisplay& BuildPortrait(SceneObject& layout, const HudPieces& pieces, Goa
     const auto notices = pieces.AddNotices(layout).At(Anchor::Bottom);
     const auto timer = Area(layout, "PowerTimerRoom", kPowerTimerRoom);
     AddPowerTimer(timer);
+    const auto room = Layer(layout, "BoardRoom");
+    pieces.FrameBoardIn(room);
 
-    layout.Add<ShapeWatcher>(
-        [parts = PortraitParts{buttons.rect(), *notices, *goalRoom, *timer}](bool squat) { parts.Arrange(squat); });
+    layout.Add<ShapeWatcher>([parts = PortraitParts{buttons.rect(), *notices, *goalRoom, *timer, *room}](bool squat) {
+        parts.Arrange(squat);
+    });
     return ufoPrice;
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// Makes a canvas one of a stack of dialogs. While a dialog lies over it (one of a higher sort order, or of the same
+/// order and shown later), it is hidden and takes no taps, so that nothing of it shows round the edges of the one on
+/// top. It needs a `CanvasGroup` on its object.
+class DialogLayer final : public Component {
+public:
+    bool IsCovered() const { return m_isCovered; }
+
+private:
+    void OnEnable() override { Restack(nullptr); }
+    void OnDisable() override;
+    void OnLateUpdate() override { Restack(nullptr); }
+
+    static void Restack(const DialogLayer* leaving);
+    void SetCovered(bool covered);
+
+    bool m_isCovered = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "LevelTesting.h"
+#include "board/doodads/SpawnSpot.h"
+#include "content/art/worlds/Landforms.h"
+#include "content/art/worlds/WorldArt.h"
+#include "core/levels/LevelFormats.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/WidgetQueries.h"
+#include "level/map/PhaseRecords.h"
+#include "levels/Compile.h"
+#include "levels/Play.h"
+#include "platform/Files.h"
+
+namespace {
+
+// 4:3, 16:9 and 20:9, each way round.
+constexpr std::array<glm::ivec2, 6> kScreens{
+    {{1024, 768}, {768, 1024}, {1280, 720}, {720, 1280}, {2400, 1080}, {1080, 2400}}};
+
+/// What must be seen of the board, in world space, each with what it is for the message.
+struct Seen {
+    Vec3 point;
+    std::string what;
+};
+
+void AddMeshCorners(const SceneObject& object, const std::string& what, std::vector<Seen>& seen) {
+    if (!object.IsActiveInScene()) return;
+    if (const auto* renderer = object.Find<MeshRenderer>(); renderer && renderer->mesh) {
+        const Mesh::Bounds bounds = renderer->mesh->CalculateBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 local{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                             corner & 4 ? bounds.max.z : bounds.min.z};
+            seen.push_back({object.TransformPoint(local), what});
+        }
+    }
+    for (const SceneObject& child : object.Children()) AddMeshCorners(child, what, seen);
+}
+
+/// Every shown tile's top with its turf and the rock under it; the jar and the doors as their models are.
+std::vector<Seen> WhatMustBeSeen() {
+    const Board& board = TestLevel::board();
+    const bool standsInSea = ArtOf(board.def->tileset).cliff.standsInSea;
+    const float reach = kGameTileWH * (0.5f + worldkit::kLipWidth + (standsInSea ? worldkit::kLagoonWidth : 0));
+    const float depth = kGameTileWH * (standsInSea ? -worldkit::kSeaLevel : worldkit::kCliffDepth);
+    std::vector<Seen> seen;
+    for (const Zi2GameTile* tile : board.theMap) {
+        if (!tile->showMyTerrainCube) continue;
+        const TileCoords at = tile->GetMyTileCoords();
+        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+            const Vec3 edge = tile->Object().Position() + Vec3{corner * reach, 0};
+            seen.push_back({edge, fmt::format("tile {} {}", at.x, at.y)});
+            seen.push_back({edge + Vec3{0, 0, depth}, fmt::format("the rock under tile {} {}", at.x, at.y)});
+        }
+    }
+    if (const Zi2GameTile* jar = board.theMap.GetGameTileNull(board.Dest_i, board.Dest_j); jar && jar->myObstacle)
+        AddMeshCorners(*jar->myObstacle, "the jar", seen);
+    if (board.myDoor) AddMeshCorners(*board.myDoor, "the door", seen);
+    for (const Handle<SpawnSpot>& door : board.spawnSpots) {
+        if (door) AddMeshCorners(door->Object(), "a door", seen);
+    }
+    return seen;
+}
+
+/// The rectangles of whatever the shown interface root draws.
+std::vector<Rect> PanelsOver(const SceneObject& root) {
+    std::vector<Rect> panels;
+    for (const Image* image : root.FindAllInChildren<Image>()) {
+        if (const std::optional<Rect> rect = VisibleRectOf(image->Object())) panels.push_back(*rect);
+    }
+    return panels;
+}
+
+/// Fails with the first few points that leave the safe area, fall outside the camera's depth or lie under a panel.
+void ExpectBoardInView(std::string_view where) {
+    const Zi2GameManager& game = TestLevel::game();
+    const Camera& camera = *TestLevel::board().view.m_gameCamera;
+    const Rect safe = game.layout.m_safeZoneRT->ScreenRect();
+    const bool isPortrait = platform::ScreenWidth() < platform::ScreenHeight();
+    std::vector<Rect> panels = PanelsOver(isPortrait ? *game.layout.m_gameUiPortrait : *game.layout.m_gameUiLandscape);
+    ASSERT_FALSE(panels.empty());
+    if (const SceneObject* editor = FindObject("EditorCanvas"))
+        std::ranges::copy(PanelsOver(*editor), back_inserter(panels));
+
+    int faults = 0;
+    for (const Seen& seen : WhatMustBeSeen()) {
+        const Vec3 screen = camera.WorldToScreenPoint(seen.point);
+        const Vec2 pixel{screen};
+        std::string fault;
+        if (!safe.Contains(pixel)) fault = "outside the safe area";
+        if (screen.z < camera.nearClipPlane || screen.z > camera.farClipPlane) fault = "clipped";
+        for (const Rect& panel : panels) {
+            if (panel.Contains(pixel)) fault = "under a panel";
+        }
+        if (fault.empty()) continue;
+        ADD_FAILURE() << where << ": " << seen.what << " is " << fault << " at " << pixel.x << ", " << pixel.y;
+        if (++faults == 3) return;
+    }
+}
+
+void ExpectBoardInViewOnEveryScreen(TestLevel& level, std::string_view where) {
+    for (const glm::ivec2 size : kScreens) {
+        level->Resize(size);
+        level->Wait(1.5f);
+        ExpectBoardInView(fmt::format("{} at {} x {}", where, size.x, size.y));
+    }
+}
+
+bool BoardIsInPhase(int phase) {
+    const Board& board = TestLevel::board();
+    return std::ranges::all_of(board.theMap, [&](const Zi2GameTile* tile) {
+        return tile->showMyTerrainCube == IsShownInPhase(*board.def, phase, tile->GetMyTileCoords());
+    });
+}
+
+class Framing : public testing::TestWithParam<int> {};
+
+TEST_P(Framing, EveryShownTileTheJarAndTheDoorsAreInViewAndClearOfThePanels) {
+    const int slot = GetParam();
+    Zi2LevelDef def =
+        ReadLevelFile(platform::ReadFile(platform::ShippedFolder() / "levels" / LevelFileOfSlot(slot)).value());
+    const int phases = std::max<int>(1, std::ssize(def.levelPhases));
+    TestLevel level{std::move(def), {.slot = slot, .stayAtIntro = true}};
+    for (int phase = 0; phase < phases; ++phase) {
+        if (phase > 0) {
+            level.game().phases.AdvanceToNextPhase();
+            ASSERT_TRUE(level->WaitUntil([phase] { return BoardIsInPhase(phase); }, 120)) << "phase " << phase;
+        }
+        ExpectBoardInViewOnEveryScreen(level, fmt::format("level {} phase {}", slot, phase));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Framing, testing::ValuesIn(SlotsNamed({"all"})), testing::PrintToStringParamName());
+
+TEST(FramingInTheEditor, TheWholeMapIsInViewAndClearOfThePanels) {
+    TestLevel level{SketchLevel(std::vector<std::string_view>(9, "D........")),
+                    {.slot = TestLevelOptions::kEditorSlot, .stayAtIntro = true}};
+    ExpectBoardInViewOnEveryScreen(level, "the editor");
+}
+
+}  // namespace
