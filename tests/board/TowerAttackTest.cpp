@@ -189,18 +189,17 @@ TEST(TowerAttack, APotOGoldStealsACoinFromEachRozedInItsPulse) {
     EXPECT_EQ(arena.DamageTo(far), 0);
 }
 
-TEST(TowerAttack, AJackOBlasterHitsAGroupOnceAndFizzlesOut) {
+TEST(TowerAttack, AJackOBlasterHitsEachRozedInItsPathOnceUntilItLeavesTheBoard) {
     Arena arena{"D...J",  //
                 "~~.~~",  //
                 "~~.~~",  //
                 "~...~",  //
                 "~~j~~"};
-    const std::array group{arena.Dummy(2, 1), arena.Dummy(1, 1), arena.Dummy(3, 1), arena.Dummy(2, 2)};
-    const auto far = arena.Dummy(2, 4);
-    far->Object().SetPosition(far->Object().Position() + Vec3{0, 0.05f, 0});
+    // The blast does not stop at the end of its tower's range: the last of these stands well beyond it.
+    const std::array path{arena.Dummy(2, 1), arena.Dummy(1, 1), arena.Dummy(3, 1), arena.Dummy(2, 2),
+                          arena.Dummy(2, 4)};
     arena.FireOnce(2, 0);
-    for (const Zi2Rozed* rozed : group) EXPECT_EQ(arena.DamageTo(rozed), Tuning(TowerType::JackOBlaster).damage);
-    EXPECT_EQ(arena.DamageTo(far), 0);
+    for (const Zi2Rozed* rozed : path) EXPECT_EQ(arena.DamageTo(rozed), Tuning(TowerType::JackOBlaster).damage);
     EXPECT_FALSE(FindComponent<Projectile>());
 }
 

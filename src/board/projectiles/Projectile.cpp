@@ -42,7 +42,6 @@ void Projectile::BeginFlight() {
     roruzeAlreadyHit.clear();
     doodadsAlreadyHit.clear();
     alreadyHitTheDoor = false;
-    m_distanceFlown = 0;
     m_launchFrame = FrameCount();
 }
 
@@ -76,12 +75,7 @@ void Projectile::OnUpdate() {
 }
 
 void Projectile::FlyOn(float dist) {
-    if (maxFlightDistance > 0) {
-        if (m_distanceFlown >= maxFlightDistance) return Remove();
-        dist = std::min(dist, maxFlightDistance - m_distanceFlown + kImpactSetBack);
-    }
     MoveForward(dist);
-    m_distanceFlown += dist;
     const Vec3 position = Object().Position();
     if (std::abs(position.x) > kOutOfPlay || std::abs(position.y) > kOutOfPlay) Remove();
 }

@@ -44,8 +44,7 @@ public:
     Handle<SceneObject> mySpriteAnim2;  // the look with a battery behind it
     Handle<SceneObject> flightTiltBase;
     float speedPerSecond = 0;
-    float maxTurnRate = 0;        // degrees per second; 0 for no limit
-    float maxFlightDistance = 0;  // of a straight shot; 0 to fly off the board
+    float maxTurnRate = 0;  // degrees per second; 0 for no limit
     float damage = 0;
     float splashDamage = 0;
     float splashRange = 0;
@@ -96,6 +95,5 @@ private:
     void Circle(float seconds);
     void Bank(float degrees);
 
-    float m_distanceFlown = 0;
     int64_t m_launchFrame = 0;
 };

@@ -14,7 +14,6 @@ namespace {
 constexpr float kShotRadius = 0.04f;
 constexpr float kShurikenRadius = 0.08f;
 constexpr float kBlastDepth = 0.12f;
-constexpr float kBlastOverreach = 0.25f;  // beyond its tower's range
 
 void MakeBlaster(Projectile& shot, const WeaponTuning&) {
     shot.speedPerSecond = 2.8f;
@@ -62,7 +61,6 @@ void MakeJackOBlaster(Projectile& shot, const WeaponTuning& tuning) {
     shot.speedPerSecond = 1.9f;
     shot.doesNotTrackTarget = true;
     shot.isBlast = true;
-    shot.maxFlightDistance = tuning.range + kBlastOverreach;
     shot.splatPrefab = EffectTemplate(Effect::BlasterSplat);
     shot.Get<Collider>().AsBox({kBlastDepth, tuning.special, kBlastDepth});
     shot.Object().Add<Blast>();
