@@ -2,6 +2,7 @@
 
 #include "Arena.h"
 #include "board/doodads/Zi2Obstacle.h"
+#include "board/projectiles/Hit.h"
 #include "board/projectiles/Projectile.h"
 #include "board/towers/Battery.h"
 #include "board/towers/PiggyBank.h"
@@ -154,6 +155,23 @@ TEST(TowerAttack, AFlashlightGrowsOnOneTargetAndStartsAgainOnTheNext) {
     second->KillMeNow(true);
     arena->Step();
     EXPECT_FALSE(beam.IsActive());
+}
+
+TEST(TowerAttack, AFlashlightTurnedToAMarkedObstacleInItsLineKeepsItsStrength) {
+    Arena arena{"D...J",  //
+                "~~1~~",  //
+                "~~f~~"};
+    const float fullStrength = Tuning(TowerType::Flashlight).damage;
+    const auto rozed = arena.Dummy(2, 2);
+    auto& obstacle = arena.Tile(2, 1).myObstacle->Get<Zi2Obstacle>();
+    obstacle.SetHealth(static_cast<int>(Arena::kTough));
+    arena->Wait(2);
+    ASSERT_GT(arena.DamageTo(rozed), 0);
+
+    arena.TapTile(2, 1);
+    const float before = obstacle.health;
+    arena->Wait(0.5f);
+    EXPECT_NEAR(before - obstacle.health, DamageScalar(TowerType::Flashlight) * fullStrength * 0.5f, 30);
 }
 
 TEST(TowerAttack, ACrossbowSplashesTheNeighboursOfAFarTarget) {

@@ -86,6 +86,7 @@ void TowerTurret3D::GetNewTarget(bool ignoreIfSlowed) {
         found = rozed ? &rozed->Object() : targetObj.Get();
     }
     SetTarget(found);
+    if (beam) beam->currentBeamDamageAmount = 0;
 }
 
 SceneObject* TowerTurret3D::MarkedTarget() const {
@@ -101,7 +102,6 @@ bool TowerTurret3D::IsWastingSlow() const {
 void TowerTurret3D::SetTarget(SceneObject* target) {
     targetObj = target;
     targetLockedOn = false;
-    if (beam) beam->currentBeamDamageAmount = 0;
 }
 
 void TowerTurret3D::Aim(float seconds) {
