@@ -26,6 +26,19 @@ TEST_P(CampaignLevel, IsWonWithThreeStars) {
 
 INSTANTIATE_TEST_SUITE_P(, CampaignLevel, testing::ValuesIn(SlotsNamed({"all"})), testing::PrintToStringParamName());
 
+class Tutorial : public testing::TestWithParam<int> {};
+
+// Someone who does only what the goals and the pointing hand ask wins, and so does one who only builds.
+TEST_P(Tutorial, IsWonByFollowingTheGameAndByBuildingAlone) {
+    const PlayResult newcomer = PlayLevelAfresh(GetParam(), {.player = PlayerKind::Newcomer});
+    EXPECT_EQ(newcomer.outcome, PlayResult::Outcome::Won) << newcomer.Line();
+    const PlayResult naive = PlayLevelAfresh(GetParam(), {.player = PlayerKind::Naive});
+    EXPECT_GE(naive.stars, 2) << naive.Line();
+}
+
+INSTANTIATE_TEST_SUITE_P(, Tutorial, testing::Range(LevelSlot(1, 1), LevelSlot(1, 7)),
+                         testing::PrintToStringParamName());
+
 /// Which tiles are sky, road, taken or free, the same for a board and all its mirror images and turns.
 std::string Likeness(const Zi2LevelDef& def) {
     Grid<char> tiles(def.mapWidth, def.mapHeight);

@@ -1,5 +1,6 @@
 #include "core/services/Time2.h"
 #include "support/InterfaceTesting.h"
+#include "ui/tutorials/TutorialHint.h"
 
 namespace {
 
@@ -56,13 +57,43 @@ TEST(Tutorials, TheFirstLevelRunsWithoutTimeControlsAndLeadsToTwoBlasters) {
     EXPECT_FALSE(FindObject("Pause") || FindObject("Unpause") || FindObject("Speed1x"));
 
     level->Tap("TutorialHint");
+    EXPECT_THAT(TextsOf("HintText"), IsEmpty()) << "the hint stands aside while the menu is open";
+    EXPECT_FALSE(FindObject("Pointer"));
     level->Tap("BuildBlaster");
     EXPECT_TRUE(level.Tile(3, 4).myTower);
     level->Step(2);
     EXPECT_THAT(TextsOf("HintText"), ElementsAre("Now build one more!"));
     UseMenu(level, 5, 4, "BuildBlaster");
     level->Step(2);
+    EXPECT_THAT(TextsOf("HintText"), ElementsAre("Hold out for 6 waves to win!"));
+    EXPECT_FALSE(FindObject("Pointer"));
+    level->Tap("TutorialHint");
+    EXPECT_FALSE(FindObject("BuildBlaster")) << "words alone press no tile";
+    level->Wait(TutorialHint::kReadingTime + 1);
     EXPECT_THAT(TextsOf("HintText"), IsEmpty());
+}
+
+TEST(Tutorials, AHintStepIsDoneByATowerBuiltAnywhereButATargetOnlyByItsOwnObstacle) {
+    std::vector<std::string_view> rows(9, ".........");
+    rows[0] = "D.......J";
+    rows[3] = ".2.......";
+    rows[4] = "....1....";  // where the lesson on targets has its rock
+    TestLevel level{SketchLevel(rows), {.slot = LevelSlot(1, 4), .stayAtIntro = true}};
+    level.HoldWaves();
+    level->Tap("Play");
+    ASSERT_TRUE(Await(level, "TutorialOk", 12));
+    level->Tap("TutorialOk");
+    UseMenu(level, 7, 1, "BuildBlaster");
+    level->Step(2);
+    EXPECT_THAT(TextsOf("HintText"), ElementsAre("Tap the rock to target it"));
+
+    level->TapTile(1, 5);
+    level->Step(2);
+    EXPECT_THAT(TextsOf("HintText"), ElementsAre("Tap the rock to target it")) << "another obstacle is no answer";
+    level->TapTile(4, 4);
+    level->Step(2);
+    EXPECT_THAT(TextsOf("HintText"), IsEmpty()) << "it waits while the rock is being broken";
+    EXPECT_FALSE(FindObject("Pointer"));
 }
 
 TEST(Tutorials, AResumedLevelShowsItsTutorialAtOnce) {

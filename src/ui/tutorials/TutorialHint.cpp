@@ -1,14 +1,22 @@
 #include "ui/tutorials/TutorialHint.h"
 
+#include "board/towers/TowerBrain.h"
 #include "core/services/ActionManager.h"
+#include "core/services/Time2.h"
 #include "engine/widgets/RectTransform.h"
 #include "ui/tutorials/Tutorial_TapGameTile.h"
+
+void TutorialHint::PressPointedTile() const {
+    if (m_current < m_steps.size() && m_steps[m_current].tile && !m_menuIsOpen) m_bubbles.front().button->OnTap();
+}
 
 void TutorialHint::OnCreate() {
     ActionManager& hub = ActionManager::instance();
     Subscribe(hub.ShowBuildMenuAction, [this](int, int) { m_menuIsOpen = true; });
     Subscribe(hub.ShowSellUpgradeMenuAction, [this](int, int) { m_menuIsOpen = true; });
     Subscribe(hub.ShowMenuDismissButtonAction, [this](bool show) { m_menuIsOpen = show; });
+    Subscribe(hub.TowerBuiltAction, [this] { ++m_builtSinceStep; });
+    Subscribe(hub.TowerUpgradedAction, [this](TowerType) { ++m_upgradedSinceStep; });
 }
 
 void TutorialHint::OnUpdate() {
@@ -16,21 +24,46 @@ void TutorialHint::OnUpdate() {
     if (m_current == m_steps.size() || board.gameOver) return Finish();
 
     const Step& step = m_steps[m_current];
-    const Zi2GameTile* tile = board.theMap.GetGameTileNull(step.tile);
-    if (!tile || step.isDone(*tile)) {
-        ++m_current;
-        return;
-    }
-    m_hand->Object().SetActive(!m_menuIsOpen && tile->Object().IsActiveInScene());
-    m_hand->anchoredPosition = board.view.CanvasPoint(tile->Object().Position());
+    const Zi2GameTile* tile = step.tile ? board.theMap.GetGameTileNull(*step.tile) : nullptr;
+    if ((step.tile && !tile) || IsDone(step, tile)) return NextStep();
+
+    m_readFor += step.deed == Deed::Read ? Time2::deltaTime() : 0;
+    const bool isWaiting = step.deed == Deed::Break && tile->myObstacle == board.currentDoodadTarget;
+    const bool isShown = !m_menuIsOpen && !isWaiting;
+    Show(isShown, isShown && tile && tile->Object().IsActiveInScene());
+    if (tile) m_hand->anchoredPosition = board.view.CanvasPoint(tile->Object().Position());
     for (const Bubble& bubble : m_bubbles) {
         SetText(bubble.text, step.text);
-        bubble.button->tileX = step.tile.x;
-        bubble.button->tileY = step.tile.y;
+        bubble.button->tileX = step.tile ? step.tile->x : 0;
+        bubble.button->tileY = step.tile ? step.tile->y : 0;
     }
 }
 
+bool TutorialHint::IsDone(const Step& step, const Zi2GameTile* tile) const {
+    const Board& board = Board::Instance();
+    switch (step.deed) {
+        case Deed::Build: return tile->myTower || m_builtSinceStep > 0;
+        case Deed::Upgrade: return !tile->myTower || tile->myTower->towerLevel > 1 || m_upgradedSinceStep > 0;
+        case Deed::Target: return !tile->myObstacle || tile->myObstacle == board.currentDoodadTarget;
+        case Deed::Break: return !tile->myObstacle;
+        case Deed::Read: break;
+    }
+    return m_readFor >= kReadingTime;
+}
+
+void TutorialHint::NextStep() {
+    ++m_current;
+    m_builtSinceStep = 0;
+    m_upgradedSinceStep = 0;
+    m_readFor = 0;
+}
+
+void TutorialHint::Show(bool bubble, bool hand) const {
+    m_hand->Object().SetActive(hand);
+    for (const Bubble& each : m_bubbles) each.button->Object().SetActive(bubble);
+}
+
 void TutorialHint::Finish() const {
-    for (const Bubble& bubble : m_bubbles) bubble.button->Object().SetActive(false);
+    Show(false, false);
     Object().SetActive(false);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,19 +10,33 @@
 class Tutorial_TapGameTile;
 class Zi2GameTile;
 
-/// Walks the player through a few taps: a hand points at one tile after another, and a bubble says why.
+/// Walks the player through a few taps: a hand points at one tile after another, and a bubble says why. It steps
+/// aside while a tile menu is open, so that nothing stands over the menu.
 class TutorialHint final : public Component {
 public:
+    /// What a step asks of the player.
+    enum class Deed {
+        Build,    // a tower here; one built anywhere else does as well
+        Upgrade,  // the tower here; any other upgrade does as well
+        Target,   // the obstacle here, until it is marked
+        Break,    // the obstacle here, until it falls; the hint waits while it is marked
+        Read,     // the words alone, for a while of play
+    };
     struct Step {
-        TileCoords tile;
+        std::optional<TileCoords> tile;  // none for words alone
         std::string text;
-        std::function<bool(const Zi2GameTile&)> isDone;
+        Deed deed = Deed::Read;
     };
     struct Bubble {
         Handle<Text> text;
         /// On the bubble itself.
         Handle<Tutorial_TapGameTile> button;
     };
+
+    static constexpr float kReadingTime = 8;  // seconds of play
+
+    /// The bubble's tap: it presses the tile that the hand points at, if any.
+    void PressPointedTile() const;
 
     std::vector<Step> m_steps;
     /// Anchored to the bottom left of the canvas.
@@ -33,8 +47,16 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
+    /// `tile` is the step's, or null for words alone.
+    bool IsDone(const Step& step, const Zi2GameTile* tile) const;
+    void NextStep();
+    void Show(bool bubble, bool hand) const;
     void Finish() const;
 
     size_t m_current = 0;
     bool m_menuIsOpen = false;
+    // Anywhere on the board, since the current step began.
+    int m_builtSinceStep = 0;
+    int m_upgradedSinceStep = 0;
+    float m_readFor = 0;  // seconds
 };

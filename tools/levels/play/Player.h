@@ -5,7 +5,7 @@
 #include "levels/play/Hand.h"
 #include "levels/source/Plan.h"
 
-enum class PlayerKind { Solution, Naive, Idle };
+enum class PlayerKind { Solution, Naive, Newcomer, Idle };
 
 /// Someone who plays the running level.
 class Player {

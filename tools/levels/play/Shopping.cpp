@@ -41,6 +41,15 @@ bool CanAfford(const Board& board, TowerType type, int price) {
     return price <= (TowerData::towerCostIsSparks[type] ? board.counters.numSparks : board.counters.numCoins);
 }
 
+std::optional<TowerType> CheapestAttacker(const Board& board) {
+    std::optional<TowerType> cheapest;
+    for (TowerType type : BuildableTowers(board)) {
+        if (cheapest && TowerData::towerCosts[type] >= TowerData::towerCosts[*cheapest]) continue;
+        if (RateTower(type, 1).dps > 0) cheapest = type;
+    }
+    return cheapest;
+}
+
 Shopping::Shopping(const Board& board, const Ways& ways, const Defence& defence, const Wishes& wishes,
                    const Zi2Obstacle* target, float targetWeight)
     : m_board(board),

@@ -18,6 +18,8 @@ struct Purchase {
 /// The kinds that the build menu would let the player build now, money aside.
 std::vector<TowerType> BuildableTowers(const Board& board);
 bool CanAfford(const Board& board, TowerType type, int price);
+/// The cheapest of them that does harm.
+std::optional<TowerType> CheapestAttacker(const Board& board);
 
 /// Weighs everything that could be bought against the routes, the goals and the obstacle to be destroyed.
 class Shopping {

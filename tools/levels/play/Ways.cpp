@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kWavesOfForesight = 3;
 constexpr float kQuietDoorTraffic = 0.15f;
+constexpr float kBeside = 1;  // tiles
 
 float Traffic(const WaveList& waves, int currentWave) {
     for (int wave = currentWave; wave < currentWave + kWavesOfForesight; ++wave) {
@@ -80,4 +81,15 @@ bool Ways::CanStep(TileCoords from, Direction direction, const TileSet& walkable
     const TileCoords to = from.Step(direction);
     return to.x >= 0 && to.x < m_width && to.y >= 0 && to.y < m_height && walkable[IdOf(to)] &&
            !m_walls[ToInt(direction)][IdOf(from)] && !m_walls[ToInt(Opposite(direction))][IdOf(to)];
+}
+
+std::vector<TileCoords> PlacesBesideRoutes(const Board& board) {
+    const Ways ways(board);
+    TileSet walked;
+    for (const TileSet& route : ways.Routes().value_or(std::vector<TileSet>{})) walked |= route;
+    std::vector<TileCoords> places;
+    for (const TileCoords tile : ways.FreeTiles()) {
+        if (!walked[ways.IdOf(tile)] && (ways.Around(tile, kBeside) & walked).any()) places.push_back(tile);
+    }
+    return places;
 }

@@ -42,3 +42,6 @@ private:
     std::vector<Door> m_doors;
     std::vector<TileCoords> m_freeTiles;
 };
+
+/// The free tiles off every route that lie next to one, where a tower cannot cut a way off.
+std::vector<TileCoords> PlacesBesideRoutes(const Board& board);

@@ -1,6 +1,5 @@
 #include "content/game/interface/TutorialHints.h"
 
-#include "board/towers/TowerBrain.h"
 #include "content/game/interface/DialogParts.h"
 #include "level/Zi2GameManager.h"
 #include "ui/tutorials/TutorialHint.h"
@@ -13,39 +12,37 @@ using Steps = std::vector<TutorialHint::Step>;
 
 constexpr float kHandSize = 96;
 
-bool HasTower(const Zi2GameTile& tile) {
-    return tile.myTower;
-}
+using enum TutorialHint::Deed;
 
-bool IsUpgraded(const Zi2GameTile& tile) {
-    return !tile.myTower || tile.myTower->towerLevel > 1;
-}
-
-bool IsCleared(const Zi2GameTile& tile) {
-    return !tile.myObstacle;
-}
-
-bool IsMarked(const Zi2GameTile& tile) {
-    return IsCleared(tile) || tile.myObstacle == Board::Instance().currentDoodadTarget;
-}
-
-/// The tiles are those of the first six boards of levels/world1.
+/// The tiles are those of the first six boards of levels/world1. Each lesson ends by saying what wins the level.
 std::array<Steps, Tutorials::kLevelIds.size()> Lessons() {
-    return {Steps{{{3, 4}, "Tap the tile to build a Blaster", HasTower}, {{5, 4}, "Now build one more!", HasTower}},
-            Steps{{{4, 3}, "Build a tower to block their way", HasTower},
-                  {{4, 5}, "Make their walk even longer", HasTower}},
-            Steps{{{4, 4}, "Tap the Blaster to upgrade it", IsUpgraded}},
-            Steps{{{4, 4}, "Tap the rock to target it", IsMarked}},
-            Steps{{{3, 4}, "Beat the clock: target this bush!", IsCleared},
-                  {{5, 4}, "Quick, now the other bush!", IsMarked}},
-            Steps{{{4, 4}, "Break the toadstool for more land", IsMarked}}};
+    return {
+        Steps{{TileCoords{3, 4}, "Tap the tile to build a Blaster", Build},
+              {TileCoords{5, 4}, "Now build one more!", Build},
+              {{}, "Hold out for 6 waves to win!", Read}},
+        Steps{{TileCoords{3, 4}, "Build a tower in their way", Build},
+              {TileCoords{3, 3}, "They walk round it. Make it longer!", Build},
+              {TileCoords{3, 5}, "One more beside it", Build},
+              {TileCoords{4, 3}, "And the last one here", Build},
+              {{}, "Hold out for 8 waves to win!", Read}},
+        Steps{{TileCoords{4, 4}, "Tap the Blaster to upgrade it", Upgrade}, {{}, "Hold out for 8 waves to win!", Read}},
+        Steps{{TileCoords{5, 4}, "Build a Blaster next to the rock", Build},
+              {TileCoords{4, 4}, "Tap the rock to target it", Break},
+              {TileCoords{4, 4}, "The best spot is free. Build here!", Build},
+              {{}, "Hold out for 8 waves to win!", Read}},
+        Steps{{TileCoords{4, 4}, "Build a Blaster between the bushes", Build},
+              {TileCoords{3, 4}, "Beat the clock: target this bush!", Break},
+              {TileCoords{5, 4}, "Quick, now the other bush!", Target},
+              {{}, "Hold out for 8 waves to win!", Read}},
+        Steps{{TileCoords{4, 4}, "Break the toadstool for more land", Break},
+              {{}, "Hold out for 10 waves to win!", Read}}};
 }
 
-TutorialHint::Bubble AddBubble(SceneObject& notices) {
+TutorialHint::Bubble AddBubble(SceneObject& notices, const TutorialHint& hint) {
     const auto bubble = Bubble(notices).Named("TutorialHint").Hidden();
     bubble->padding = {26, 26, 12, 22};
     auto& tapper = bubble.Object().Add<Tutorial_TapGameTile>();
-    MakeTappable(bubble, [&tapper] { tapper.OnTap(); });
+    MakeTappable(bubble, [&hint] { hint.PressPointedTile(); });
     return {Label(bubble, "").Named("HintText"), tapper};
 }
 
@@ -56,7 +53,7 @@ Tutorials::Hints AddHints(SceneObject& overTheBoard, const HudSlots& hud, Steps 
     hint.m_hand = Area(root, "Pointer", Vec2{0}).At(Anchor::BottomLeft).Hidden();
     Pulse(PointingHand(hint.m_hand->Object(), kHandSize), -0.16f);
 
-    hint.m_bubbles = {AddBubble(*hud.notices.landscape), AddBubble(*hud.notices.portrait)};
+    hint.m_bubbles = {AddBubble(*hud.notices.landscape, hint), AddBubble(*hud.notices.portrait, hint)};
     return {root, {hint.m_bubbles[0].button->Object(), hint.m_bubbles[1].button->Object()}};
 }
 
