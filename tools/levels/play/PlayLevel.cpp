@@ -57,7 +57,7 @@ void StrengthenRoruze(int slot, float factor) {
 }  // namespace
 
 int RecommendedUpgrades(int slot) {
-    return PositionOfSlot(slot) - 1;
+    return slot < kSlotAfterTutorials ? 0 : PositionOfSlot(slot) - 1;  // the tutorials pay no gems
 }
 
 std::string PlayResult::Line() const {

@@ -28,7 +28,8 @@ struct PlayResult {
     std::string Line() const;
 };
 
-/// The permanent upgrades that bring a tower to the level that a slot recommends. Towers begin at level 1.
+/// The permanent upgrades that bring a tower to the level that a slot recommends. Towers begin at level 1, and
+/// nothing can be bought before the first gems, which the tutorials do not pay.
 int RecommendedUpgrades(int slot);
 
 /// Starts a level in a running game and plays it until it is decided or has gone on for far too long.
