@@ -124,8 +124,7 @@ TEST(Campaign, EverythingThatALevelCanHoldIsUsedSomewhere) {
     EXPECT_THAT(unused, testing::IsEmpty());
 }
 
-// Off until the levels are tuned to it; --gtest_also_run_disabled_tests runs it.
-TEST(Campaign, DISABLED_CurveOfDifficultyMeetsItsTargets) {
+TEST(Campaign, CurveOfDifficultyMeetsItsTargets) {
     std::ostringstream margins;
     const auto measures = MeasureMargins(SlotsNamed({"all"}), {}, true, margins);
     ASSERT_TRUE(measures);
