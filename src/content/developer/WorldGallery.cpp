@@ -8,8 +8,12 @@
 #include "content/art/ObstacleArt.h"
 #include "content/art/Scenery.h"
 #include "content/art/TerrainArt.h"
+#include "content/art/TowerModels.h"
+#include "content/art/toys/TowerShapes.h"
+#include "content/art/worlds/WorldArt.h"
 #include "content/developer/DeveloperKit.h"
 #include "content/kit/Kit.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -103,12 +107,92 @@ void BuildIslands(SceneObject& root) {
     }
 }
 
+// The lineup: a world's obstacles above every tower at each of its looks, to judge their outlines side by side.
+constexpr int kTowersInARow = 12;
+constexpr float kLineupSpacing = 0.33f;  // board units between towers
+constexpr float kLineupRowGap = 0.42f;   // board units between rows
+constexpr float kLineupTop = 1.4f;       // rows above the middle of the picture
+constexpr float kLineupEyeDistance = 10;
+constexpr float kLineupHalfHeight = 1.12f;  // board units
+constexpr int kTopLevel = 3;
+constexpr float kLineupChoicesWidth = 1400;
+/// Each obstacle's column: the large ones need two.
+constexpr std::array<std::pair<DoodadType, float>, 5> kObstacleColumns{{{DoodadType::eS1, 1.5f},
+                                                                        {DoodadType::eS2, 3},
+                                                                        {DoodadType::eS3, 4.5f},
+                                                                        {DoodadType::eL1, 7.5f},
+                                                                        {DoodadType::eL2, 10}}};
+constexpr Color kSilhouette = Rgb(0x2a2a38);
+constexpr Color kSilhouetteGround = Rgb(0xe8e4d8);
+constexpr Color kSilhouetteBase = Rgb(0xb4b0a8);  // lighter, so that the toy on it keeps its own outline
+
+void BuildLineup(SceneObject& root, Zi2Tileset tileset, bool asSilhouettes) {
+    SceneObject& eye = root.AddChild("Camera");
+    eye.SetLocalEuler({kPitch, 0, 0});
+    eye.SetLocalPosition(-kLineupEyeDistance * eye.Forward());
+    auto& camera = eye.Add<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = kLineupHalfHeight;
+    camera.background = Camera::Background::Color;
+    camera.backgroundColor = asSilhouettes ? kSilhouetteGround : ArtOf(tileset).ground;
+    const WorldLook look = LookOf(tileset);
+    root.Add<Environment>().ambientLight = look.ambient;
+    SceneObject& sun = root.AddChild("Sun");
+    sun.SetLocalRotation(SunRotation());
+    sun.Add<Light>().color = look.generalLight;
+
+    const auto place = [&](float column, int row) -> SceneObject& {
+        SceneObject& spot = root.AddChild("Exhibit");
+        spot.SetLocalPosition(
+            {(column - (kTowersInARow - 1) / 2.f) * kLineupSpacing, (kLineupTop - row) * kLineupRowGap, 0});
+        return spot;
+    };
+    for (const auto& [type, column] : kObstacleColumns) BuildObstacleModel(place(column, 0), tileset, type);
+    int next = 0;
+    for (const TowerType type : AllOf<TowerType>()) {
+        if (type == TowerType::None || type == TowerType::numTypes) continue;
+        for (int level = 1; level <= (toys::HasLevels(type) ? kTopLevel : 1); ++level, ++next) {
+            BuildTowerModel(place(static_cast<float>(next % kTowersInARow), 1 + next / kTowersInARow), type, level);
+        }
+    }
+    if (!asSilhouettes) return;
+    for (MeshRenderer* renderer : root.FindAllInChildren<MeshRenderer>(Search::All)) {
+        const bool isBase = renderer->Object().Name().starts_with("TowerBase");
+        renderer->flash = isBase ? kSilhouetteBase : kSilhouette;
+        renderer->outlined = false;
+    }
+    for (BlobShadow* shadow : root.FindAllInChildren<BlobShadow>(Search::All)) shadow->SetEnabled(false);
+}
+
+std::string LineupName(Zi2Tileset tileset, bool asSilhouettes) {
+    return fmt::format("{}{}", asSilhouettes ? "ObstacleSilhouettes" : "ObstacleLineup", ToInt(tileset) + 1);
+}
+
+/// The lineup with buttons that lead to the other worlds' and to the silhouettes.
+void BuildLineupWithChoices(SceneObject& root, Zi2Tileset tileset, bool asSilhouettes) {
+    BuildLineup(root, tileset, asSilhouettes);
+    std::vector<ButtonSpec> choices;
+    for (const Zi2Tileset world : AllOf<Zi2Tileset>()) {
+        const std::string scene = LineupName(world, asSilhouettes);
+        choices.push_back({fmt::format("World {}", ToInt(world) + 1), world == tileset ? Primary : Neutral,
+                           [scene] { Scenes::Load(scene); }});
+    }
+    const std::string other = LineupName(tileset, !asSilhouettes);
+    choices.push_back({asSilhouettes ? "Colours" : "Silhouettes", Secondary, [other] { Scenes::Load(other); }});
+    ToolButtons(SafeCanvas(root), choices, kLineupChoicesWidth).At(Anchor::Bottom, {0, 4});
+}
+
 }  // namespace
 
 void RegisterWorldGallery() {
     for (Zi2Tileset tileset : AllOf<Zi2Tileset>()) {
         RegisterDeveloperScene(fmt::format("WorldGallery{}", ToInt(tileset) + 1),
                                [=](SceneObject& root) { BuildSampleBoard(root, tileset); });
+        for (const bool asSilhouettes : {false, true}) {
+            Scenes::Register(LineupName(tileset, asSilhouettes),
+                             [=](SceneObject& root) { BuildLineupWithChoices(root, tileset, asSilhouettes); });
+        }
     }
     RegisterDeveloperScene("IslandGallery", BuildIslands);
+    ListInDeveloperMenu(LineupName(Zi2Tileset::eWorld1, false));
 }

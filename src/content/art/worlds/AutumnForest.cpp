@@ -40,15 +40,19 @@ Shape Bog() {
            (FallenLeaf(1).At(0.1f, 0, 0.08f) + FallenLeaf(2).At(-0.12f, 0, -0.08f)).At(0, kOnPuddle, 0);
 }
 
+/// Lies on its side, wedged, with its apples rolled out: standing, it would pass for a drum.
 Shape Barrel() {
     const Shape staves =
-        Lathe({{0.25f, 0}, {0.32f, 0.22f}, {0.32f, 0.44f}, {0.26f, 0.66f}, {0.22f, 0.66f}, {0.22f, 0.62f}}, 10)
-            .PaintedFaces(
-                [](Vec3 centre, Vec3) { return Shade(Rgb(0xb0743f), WedgeOf(centre, 10) % 2 == 0 ? 1 : 0.87f); });
-    const Shape hoop = Lathe({{0.33f, 0}, {0.315f, 0.07f}, {0.28f, 0.075f}}, 10).Painted(kIron);
-    const Shape apples = Bead(0.1f, Rgb(0xe0402f)).Shiny().At(0.11f, 0.67f, 0).Around(3);
-    return (staves + hoop.At(0, 0.14f, 0) + hoop.At(0, 0.44f, 0)).Grounded() +
-           Disc(0.23f, 10).Painted(kBark).At(0, 0.62f, 0) + apples;
+        Lathe({{0.25f, 0}, {0.3f, 0.2f}, {0.3f, 0.42f}, {0.25f, 0.62f}}, 10).PaintedFaces([](Vec3 centre, Vec3) {
+            return Shade(Rgb(0xb0743f), WedgeOf(centre, 10) % 2 == 0 ? 1 : 0.87f);
+        });
+    const Shape hoop = Lathe({{0.305f, 0}, {0.305f, 0.06f}}, 10).Painted(kIron);
+    const Shape ends = Disc(0.25f, 10).Turned(180, 0, 0) + Disc(0.25f, 10).At(0, 0.62f, 0);
+    const Shape barrel = staves + hoop.At(0, 0.1f, 0) + hoop.At(0, 0.46f, 0) + ends.Painted(kHeartwood);
+    const Shape chock = Box({0.1f, 0.08f, 0.12f}).Painted(kBark).At(0, 0.04f, 0);
+    const Shape apple = Bead(0.085f, Rgb(0xe0402f)).Shiny().At(0, 0.085f, 0);
+    return barrel.At(0, -0.31f, 0).Turned(0, 0, 90).At(-0.04f, 0.3f, 0.02f).Grounded(0.2f).Turned(0, -24, 0) +
+           chock.At(-0.2f, 0, -0.27f).Turned(0, -24, 0) + apple.At(0.36f, 0, -0.22f) + apple.At(0.2f, 0, -0.38f);
 }
 
 Shape Stump() {

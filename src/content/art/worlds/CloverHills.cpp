@@ -62,7 +62,8 @@ Shape Hat() {
             });
     const Shape buckle =
         Box({0.22f, 0.2f, 0.04f}).Painted(kGold).Glowing(0.4f) + Box({0.1f, 0.09f, 0.05f}).Painted(Rgb(0x2f2a30));
-    return (felt + buckle.At(0, 0.17f, -0.25f)).Turned(16, 0, 0).At(0, 0.08f, -0.06f);
+    // Tipped over on its brim: an upright hat would pass for a pot or a drum.
+    return (felt + buckle.At(0, 0.17f, -0.25f)).Turned(16, 0, -62).At(-0.24f, 0.38f, -0.06f);
 }
 
 Shape Horseshoe() {

@@ -58,17 +58,22 @@ Shape Coral() {
            Rock({0.56f, 0.16f, 0.5f}, Rgb(0x8d84b5), 1);
 }
 
+/// Washed up low and open, its lid knocked off and coconuts inside: a closed upright box would pass for a toy's.
 Shape Crate() {
     constexpr Color kBatten = Rgb(0x96643a);
-    const Shape face =
-        (Box({0.62f, 0.09f, 0.09f}).At(0, 0.265f, -0.265f) + Box({0.09f, 0.6f, 0.09f}).At(0.264f, 0, -0.264f) +
-         Box({0.62f, 0.09f, 0.09f}).At(0, -0.265f, -0.265f))
-            .Painted(kBatten);
-    const Shape brace = Box({0.66f, 0.09f, 0.58f}).Turned(0, 0, 45).Scaled(0.96f, 0.96f, 1).Painted(kBatten);
-    return (Box(Vec3(0.55f)).Painted(Rgb(0xdca865)) + face.Around(4) + brace + brace.Turned(90, 0, 0))
-        .At(0, 0.31f, 0)
-        .Grounded(0.2f)
-        .Turned(0, 18, 0);
+    constexpr Color kBoard = Rgb(0xdca865);
+    constexpr Vec3 kSize{0.76f, 0.3f, 0.54f};
+    const Shape side = Box({kSize.x, kSize.y, 0.05f}).Painted(kBoard).At(0, 0, kSize.z / 2);
+    const Shape end = Box({0.05f, kSize.y, kSize.z}).Painted(kBoard).At(kSize.x / 2, 0, 0);
+    const Shape rail = Box({kSize.x + 0.04f, 0.07f, 0.07f}).Painted(kBatten).At(0, kSize.y / 2, kSize.z / 2);
+    const Shape inside = Box({kSize.x, 0.02f, kSize.z}).Painted(Rgb(0x5e3b22)).At(0, 0.05f, 0);
+    const Shape coconut = Bead(0.11f, Rgb(0x9a6438)).At(0, 0.17f, 0);
+    const Shape crate = side + side.Scaled(1, 1, -1) + end.Mirrored() + rail + rail.Scaled(1, 1, -1) + inside +
+                        coconut.At(-0.16f, 0, 0.04f) + coconut.At(0.05f, 0.02f, -0.08f);
+    const Shape lid = Box({0.62f, 0.035f, 0.17f}).Painted(kBoard) + Box({0.07f, 0.05f, 0.17f}).Painted(kBatten);
+    return crate.At(0, kSize.y / 2, 0).Grounded(0.2f).Turned(-6, 0, 4).At(0, -0.03f, 0.08f).Turned(0, 14, 0) +
+           lid.Turned(0, -28, 0).At(0.06f, 0.02f, -0.36f) +
+           Rock({0.8f, 0.1f, 0.34f}, Shade(kSand, 0.94f), 3).At(0, 0, 0.28f);
 }
 
 Shape Palm() {

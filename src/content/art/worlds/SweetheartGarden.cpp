@@ -54,14 +54,15 @@ Shape Rose() {
            Rod({0, 0, 0}, {0, 0.36f, 0}, 0.04f, 4).Painted(kLeaf) + Bloom(Rgb(0xf0305a)).Scaled(0.31f).At(0, 0.32f, 0);
 }
 
+/// Its icing swirls up to a curled point, so that from above it is no ball like a toy's.
 Shape Cupcake() {
-    const Shape paper = Lathe({{0.24f, 0}, {0.33f, 0.32f}}, 14).Faceted().PaintedFaces([](Vec3 centre, Vec3) {
-        return Shade(Rgb(0xb078d8), WedgeOf(centre, 14) % 2 == 0 ? 1 : 0.82f);
+    const Shape paper = Lathe({{0.2f, 0}, {0.28f, 0.32f}}, 12).Faceted().PaintedFaces([](Vec3 centre, Vec3) {
+        return Shade(Rgb(0xb078d8), WedgeOf(centre, 12) % 2 == 0 ? 1 : 0.82f);
     });
     const Shape icing = Lathe(
-        {{0.34f, 0.3f}, {0.35f, 0.38f}, {0.25f, 0.45f}, {0.26f, 0.53f}, {0.15f, 0.59f}, {0.14f, 0.66f}, {0, 0.72f}}, 10,
-        70);
-    return paper + icing.Gradient(kMint, Rgb(0xd0f7ec)) + Bead(0.095f, kCherry).Shiny().At(0, 0.76f, 0);
+        {{0.3f, 0.3f}, {0.31f, 0.37f}, {0.2f, 0.44f}, {0.21f, 0.53f}, {0.11f, 0.6f}, {0.1f, 0.7f}, {0, 0.86f}}, 8, 70);
+    const Shape curl = Tube({{0, 0.8f, 0}, {0.04f, 0.98f, 0}, {0.16f, 1.02f, 0}}, 0.06f, 0.025f, 4);
+    return paper + (icing + curl).Gradient(kMint, Rgb(0xd0f7ec)) + Bead(0.08f, kCherry).Shiny().At(0.17f, 0.5f, -0.16f);
 }
 
 Shape Bonbon() {
@@ -98,7 +99,8 @@ Shape HeartArch() {
     Shape arch = Tube(half, 0.12f, 0.12f).Painted(kLeaf).Mottled(0.14f);
     for (std::size_t i = 1; i + 1 < half.size(); i += 2)
         arch += Dollop(0.14f, i % 4 == 1 ? kCherry : kCream).Turned(-90, 0, 0).At(half[i] + Vec3(0, 0, -0.08f));
-    return (arch.Mirrored() + Heart(0.6f, kCherry).At(0, -0.06f, 0))
+    // Its heart is pale, so that the deep red one stays the bomb's.
+    return (arch.Mirrored() + Heart(0.6f, Rgb(0xffa6c4)).At(0, -0.06f, 0))
                .At(0, 0.78f, 0)
                .Turned(28, 0, 0)
                .At(0, 0.14f, -0.42f) +
