@@ -34,7 +34,7 @@ std::array<Steps, Tutorials::kLevelIds.size()> Lessons() {
               {TileCoords{3, 4}, "Beat the clock: target this bush!", Break},
               {TileCoords{5, 4}, "Quick, now the other bush!", Target},
               {{}, "Hold out for 8 waves to win!", Read}},
-        Steps{{TileCoords{4, 4}, "Break the toadstool for more land", Break},
+        Steps{{TileCoords{4, 3}, "Break the toadstool for more land", Break},
               {{}, "Hold out for 10 waves to win!", Read}}};
 }
 
