@@ -5,6 +5,8 @@
 #include "content/kit/Currency.h"
 #include "content/kit/Kit.h"
 #include "engine/animation/Animator.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/DialogLayer.h"
 #include "level/Zi2GameManager.h"
 #include "platform/Screen.h"
 #include "ui/goals/GoalUIManager.h"
@@ -112,6 +114,9 @@ public:
 
     Piece<LinearLayout> AddNotices(SceneObject& parent) const {
         const auto notices = Row(parent, kTightGap).Named("Notices");
+        // A dialog says for itself that the level waits.
+        notices.Object().Add<CanvasGroup>();
+        notices.Object().Add<HiddenUnderDialogs>();
         m_slots.notices.*m_side = notices;
         const auto paused = Tray(notices, Surface::Pill, Axis::Horizontal, {28, 28, 10, 14}).Named("Paused").Hidden();
         Label(paused, "Paused", TextStyle::Outlined)->color = kBrightGold;
