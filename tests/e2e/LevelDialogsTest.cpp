@@ -289,15 +289,26 @@ TEST(LevelDialogs, ADialogOverAnotherHidesTheWholeOfIt) {
                                  }}};
     level->Wait(1);
     const SceneObject* play = FindObject("Play");
-    ASSERT_TRUE(play && FindObject("InstructionsOk"));
+    const SceneObject* pausedNotice = FindObject("Paused");
+    ASSERT_TRUE(play && pausedNotice && FindObject("InstructionsOk"));
     EXPECT_FALSE(VisibleRectOf(*play)) << "the intro peeks out round the instructions";
     EXPECT_FALSE(TapPointOf(*play));
+    EXPECT_FALSE(VisibleRectOf(*pausedNotice)) << "the heads-up display's notice shows round the dialogs";
 
     level->Tap("InstructionsOk");
     level->Wait(1);
     EXPECT_TRUE(VisibleRectOf(*play));
+    EXPECT_FALSE(VisibleRectOf(*pausedNotice));
     level->Tap("Play");
     EXPECT_FALSE(Time2::instance().IsPaused());
+
+    // Paused with no dialog, the level says so; the pause menu says so itself.
+    level.game().controls.PauseGame();
+    level->Wait(0.5f);
+    EXPECT_TRUE(VisibleRectOf(*pausedNotice));
+    level->Tap("Menu");
+    level->Wait(0.5f);
+    EXPECT_FALSE(VisibleRectOf(*pausedNotice)) << "the notice peeks out above the pause menu's ribbon";
 }
 
 TEST(LevelDialogs, TheUFOIsPaidForOnlyOnAYes) {

@@ -6,7 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/DialogLayer.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Placement.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/WidgetQueries.h"
 #include "level/map/PhaseRecords.h"
@@ -19,6 +21,10 @@ namespace {
 // 4:3, 16:9 and 20:9, each way round.
 constexpr std::array<glm::ivec2, 6> kScreens{
     {{1024, 768}, {768, 1024}, {1280, 720}, {720, 1280}, {2400, 1080}, {1080, 2400}}};
+
+// Of the room between the panels, the board leaves at most this share free, along one axis at least: the sky round it,
+// and the band where notices show above it.
+constexpr float kMostRoomLeftFree = 0.2f;
 
 /// What must be seen of the board, in world space, each with what it is for the message.
 struct Seen {
@@ -39,7 +45,8 @@ void AddMeshCorners(const SceneObject& object, const std::string& what, std::vec
     for (const SceneObject& child : object.Children()) AddMeshCorners(child, what, seen);
 }
 
-/// Every shown tile's top with its turf and the rock under it; the jar and the doors as their models are.
+/// Every shown tile's top with its turf and the rock under it, the hints of land to come, and the jar and the doors as
+/// their models are.
 std::vector<Seen> WhatMustBeSeen() {
     const Board& board = TestLevel::board();
     const bool standsInSea = ArtOf(board.def->tileset).cliff.standsInSea;
@@ -47,8 +54,14 @@ std::vector<Seen> WhatMustBeSeen() {
     const float depth = kGameTileWH * (standsInSea ? -worldkit::kSeaLevel : worldkit::kCliffDepth);
     std::vector<Seen> seen;
     for (const Zi2GameTile* tile : board.theMap) {
-        if (!tile->showMyTerrainCube) continue;
         const TileCoords at = tile->GetMyTileCoords();
+        if (!tile->showMyTerrainCube && IsShown(tile->phaseWarningGlowSprite)) {
+            for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+                const Vec3 edge = tile->Object().Position() + Vec3{corner * kGameTileWH / 2.f, 0};
+                seen.push_back({edge, fmt::format("the hint of land at {} {}", at.x, at.y)});
+            }
+        }
+        if (!tile->showMyTerrainCube) continue;
         for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
             const Vec3 edge = tile->Object().Position() + Vec3{corner * reach, 0};
             seen.push_back({edge, fmt::format("tile {} {}", at.x, at.y)});
@@ -64,11 +77,16 @@ std::vector<Seen> WhatMustBeSeen() {
     return seen;
 }
 
-/// The rectangles of whatever the shown interface root draws.
+/// The rectangles of whatever the shown interface root draws. A notice that only gives way to a dialog counts too.
 std::vector<Rect> PanelsOver(const SceneObject& root) {
     std::vector<Rect> panels;
     for (const Image* image : root.FindAllInChildren<Image>()) {
-        if (const std::optional<Rect> rect = VisibleRectOf(image->Object())) panels.push_back(*rect);
+        const SceneObject& object = image->Object();
+        if (const std::optional<Rect> rect = VisibleRectOf(object)) {
+            panels.push_back(*rect);
+        } else if (object.IsActiveInScene() && object.FindInParents<HiddenUnderDialogs>()) {
+            panels.push_back(PlacementOf(object).ScreenRect());
+        }
     }
     return panels;
 }
@@ -98,6 +116,28 @@ void ExpectBoardInView(std::string_view where) {
         ADD_FAILURE() << where << ": " << seen.what << " is " << fault << " at " << pixel.x << ", " << pixel.y;
         if (++faults == 3) return;
     }
+}
+
+/// How much of the room between the panels (and the safe area's edges) the board leaves free across and up, as shares
+/// of that room. A panel beside the board bounds it across, and one above or below it bounds it up.
+Vec2 RoomLeftFree() {
+    const Zi2GameManager& game = TestLevel::game();
+    const Camera& camera = *TestLevel::board().view.m_gameCamera;
+    Rect board{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    for (const Seen& seen : WhatMustBeSeen()) {
+        const Vec2 pixel{camera.WorldToScreenPoint(seen.point)};
+        board = {glm::min(board.min, pixel), glm::max(board.max, pixel)};
+    }
+    Rect room = game.layout.m_safeZoneRT->ScreenRect();
+    const bool isPortrait = platform::ScreenWidth() < platform::ScreenHeight();
+    for (const Rect& panel : PanelsOver(isPortrait ? *game.layout.m_gameUiPortrait : *game.layout.m_gameUiLandscape)) {
+        if (panel.max.x <= board.min.x) room.min.x = std::max(room.min.x, panel.max.x);
+        if (panel.min.x >= board.max.x) room.max.x = std::min(room.max.x, panel.min.x);
+        if (panel.min.x >= board.max.x || panel.max.x <= board.min.x) continue;
+        if (panel.min.y >= board.max.y) room.max.y = std::min(room.max.y, panel.min.y);
+        if (panel.max.y <= board.min.y) room.min.y = std::max(room.min.y, panel.max.y);
+    }
+    return 1.f - board.Size() / room.Size();
 }
 
 void ExpectBoardInViewOnEveryScreen(TestLevel& level, std::string_view where) {
@@ -133,6 +173,27 @@ TEST_P(Framing, EveryShownTileTheJarAndTheDoorsAreInViewAndClearOfThePanels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Framing, testing::ValuesIn(SlotsNamed({"all"})), testing::PrintToStringParamName());
+
+TEST(FramingOfABoard, TheIslandIsAsLargeAsThePanelsAllow) {
+    // A square board and a long low one, which the width of the room limits in landscape, with goals on both sides.
+    const std::vector<std::vector<std::string_view>> boards{
+        {"D........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+         "........J"},
+        {"D........", ".........", "........J"}};
+    for (const auto& rows : boards) {
+        Zi2LevelDef def = SketchLevel(rows);
+        for (const int queue : {0, 1}) AddGoal(def, queue, GameGoalRewardType::star, {Build(TowerType::Blaster)});
+        TestLevel level{std::move(def), {.stayAtIntro = true}};
+        for (const glm::ivec2 size : kScreens) {
+            level->Resize(size);
+            level->Wait(1.5f);
+            const Vec2 free = RoomLeftFree();
+            EXPECT_LT(std::min(free.x, free.y), kMostRoomLeftFree)
+                << rows.size() << " rows at " << size.x << " x " << size.y << ": " << free.x << " across and " << free.y
+                << " up";
+        }
+    }
+}
 
 TEST(FramingInTheEditor, TheWholeMapIsInViewAndClearOfThePanels) {
     TestLevel level{SketchLevel(std::vector<std::string_view>(9, "D........")),

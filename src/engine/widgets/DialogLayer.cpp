@@ -1,5 +1,7 @@
 #include "engine/widgets/DialogLayer.h"
 
+#include <algorithm>
+
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 
@@ -28,6 +30,22 @@ void DialogLayer::SetCovered(bool covered) {
     auto& group = Get<CanvasGroup>();
     group.alpha = covered ? 0.f : 1.f;
     group.takesTaps = !covered;
+}
+
+void HiddenUnderDialogs::OnLateUpdate() {
+    const Canvas* own = Object().FindInParents<Canvas>();
+    const std::vector<Canvas*> shown = Canvas::Shown();
+    const auto above = std::ranges::find(shown, own);
+    SetHidden(above != shown.end() &&
+              std::any_of(above + 1, shown.end(), [](const Canvas* canvas) { return canvas->Find<DialogLayer>(); }));
+}
+
+void HiddenUnderDialogs::SetHidden(bool hidden) {
+    if (m_isHidden == hidden) return;
+    m_isHidden = hidden;
+    auto& group = Get<CanvasGroup>();
+    group.alpha = hidden ? 0.f : 1.f;
+    group.takesTaps = !hidden;
 }
 
 }  // namespace engine

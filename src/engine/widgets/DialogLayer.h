@@ -22,4 +22,19 @@ private:
     bool m_isCovered = false;
 };
 
+/// Something on a canvas below the dialogs, such as a notice over the scene, that would read oddly round the edges of a
+/// dialog. While a dialog lies over its canvas it is hidden rather than dimmed. It needs a `CanvasGroup` on its object.
+class HiddenUnderDialogs final : public Component {
+public:
+    bool IsHidden() const { return m_isHidden; }
+
+private:
+    void OnDisable() override { SetHidden(false); }
+    void OnLateUpdate() override;
+
+    void SetHidden(bool hidden);
+
+    bool m_isHidden = false;
+};
+
 }  // namespace engine

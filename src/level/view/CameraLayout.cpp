@@ -22,6 +22,9 @@ struct Layout {
 
 constexpr Vec3 kCameraAngles{-32.713f, 0, 0};
 
+// After a new layout, for so many seconds the panels are still filling in, and the lens follows them at once.
+constexpr float kSettlingTime = 0.5f;
+
 // A framing this near its goal is taken to have reached it.
 constexpr float kSettledDegrees = 0.01f;
 constexpr float kSettledShift = 0.001f;
@@ -72,12 +75,13 @@ void CameraLayout::HandleOrientationChange(bool force) {
     const bool isPortrait = size.x < size.y;
     const Layout layout = isPortrait ? PortraitLayout(pixels.x / pixels.y) : LandscapeLayout(pixels.x / pixels.y);
 
-    const bool isAdjustingAR = IsShown(m_game.gcm.m_arAdjustmentUI);
-    SetShown(m_gameUiPortrait, isPortrait && !isAdjustingAR);
-    SetShown(m_gameUiLandscape, !isPortrait && !isAdjustingAR);
+    // The interface is measured for the new screen before its layout for that screen is shown and arranges itself.
     m_gameUICanvasScaler->referenceResolution = layout.referenceResolution;
     m_safeZoneRT->SetOffsetMin(layout.safeOffsetMin);
     m_safeZoneRT->SetOffsetMax(layout.safeOffsetMax);
+    const bool isAdjustingAR = IsShown(m_game.gcm.m_arAdjustmentUI);
+    SetShown(m_gameUiPortrait, isPortrait && !isAdjustingAR);
+    SetShown(m_gameUiLandscape, !isPortrait && !isAdjustingAR);
 
     BoardView& view = m_game.board.view;
     Camera& camera = *view.m_gameCamera;
@@ -87,7 +91,12 @@ void CameraLayout::HandleOrientationChange(bool force) {
     camera.farClipPlane = layout.farClipPlane;
     view.m_canvasScalarAdjustment = layout.referenceResolution.y / pixels.y;
     m_isFramed = false;
+    m_settlingLeft = kSettlingTime;
     FrameBoard();
+}
+
+void CameraLayout::FrameAgainIfTheRoomChanged() {
+    if (BoardRoom() != m_lastRoom) FrameBoard();
 }
 
 void CameraLayout::FrameBoard() {
@@ -96,8 +105,10 @@ void CameraLayout::FrameBoard() {
     const Rect room = BoardRoom();
     const Framing target = FrameInRoom(camera, outline, room);
     const Framing now{camera.fieldOfView, camera.lensShift};
-    // A new layout is framed at once, and a change of the board is eased.
-    if (room != std::exchange(m_lastRoom, room)) m_isFramed = false;
+    // A new layout is framed at once, also while its panels still arrange themselves. Later a change of the board or
+    // of the panels round it is eased.
+    if (room != std::exchange(m_lastRoom, room) && m_settlingLeft > 0) m_isFramed = false;
+    m_settlingLeft -= FrameTime();
     const float t = m_isFramed ? 1 - std::exp(-FrameTime() / m_framingEasing * 3) : 1;
     // Close enough, it settles, so that a still board keeps a still camera.
     const bool isClose = std::abs(now.fieldOfView - target.fieldOfView) < kSettledDegrees &&
@@ -129,7 +140,12 @@ std::vector<Vec3> CameraLayout::BoardOutline() const {
         }
     };
     for (const Zi2GameTile* tile : board.theMap) {
-        if (isFramed(*tile)) addBox(tile->Object().Position(), kGameTileWH / 2 + island.lipWidth, 0, island.cliffDepth);
+        if (isFramed(*tile)) {
+            addBox(tile->Object().Position(), kGameTileWH / 2 + island.lipWidth, 0, island.cliffDepth);
+        } else if (IsShown(tile->phaseWarningGlowSprite)) {
+            // The hint of land to come lies flat where it will rise, and no panel should cover it either.
+            addBox(tile->Object().Position(), kGameTileWH / 2, 0, 0);
+        }
     }
 
     std::vector<const SceneObject*> fixtures;

@@ -31,12 +31,11 @@ public:
     void HandleOrientationChange(bool force);
     /// Each frame: eases the lens towards the board's framing, or sets it at once after a layout.
     void FrameBoard();
-    /// Sets the lens at once when the interface has just been arranged anew.
-    void FrameAgainIfTheRoomChanged() {
-        if (BoardRoom() != m_lastRoom) FrameBoard();
-    }
-    /// The points that must be seen: each shown tile with its turf and rock, the jar and the doors. In the editor,
-    /// every tile of the map's view, shown or not.
+    /// After the interface has been arranged for the frame: sets the lens at once just after a new layout, and
+    /// otherwise eases it towards a room that the panels have changed.
+    void FrameAgainIfTheRoomChanged();
+    /// The points that must be seen: each shown tile with its turf and rock, the hints of land to come, the jar and
+    /// the doors. In the editor, every tile of the map's view, shown or not.
     std::vector<Vec3> BoardOutline() const;
     /// The pixels that the interface leaves to the board, with a margin of sky.
     Rect BoardRoom() const;
@@ -65,5 +64,6 @@ private:
     Zi2GameManager& m_game;
     glm::ivec2 m_lastScreenSize{0};
     bool m_isFramed = false;
+    float m_settlingLeft = 0;  // seconds
     Rect m_lastRoom;
 };

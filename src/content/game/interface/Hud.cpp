@@ -5,6 +5,8 @@
 #include "content/kit/Currency.h"
 #include "content/kit/Kit.h"
 #include "engine/animation/Animator.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/DialogLayer.h"
 #include "level/Zi2GameManager.h"
 #include "platform/Screen.h"
 #include "ui/goals/GoalUIManager.h"
@@ -25,30 +27,13 @@ constexpr Vec2 kPowerTimerRoom{400, 52};
 
 // The room that the board is framed in, between the panels.
 constexpr float kBoardHalfWidthInLandscape = 426;
-constexpr float kBoardTopInPortrait = 920;
-constexpr float kNoticeBand = 72;  // a notice below the buttons, and its gap
+constexpr float kLowestBoardTopInPortrait = 920;  // where the goals are at their tallest
+constexpr float kNoticeBand = 72;                 // a notice below the buttons, and its gap
 constexpr float kEditorBarBand = 300;
 constexpr float kSquatPortrait = 0.6f;  // from this aspect ratio on, buttons don't fit below the board
 
 /// Picks the landscape or the portrait half of a pair.
 using Side = Handle<SceneObject> InBothLayouts::*;
-
-/// Calls `apply` whenever a portrait screen turns squat or tall.
-class ShapeWatcher final : public Component {
-public:
-    explicit ShapeWatcher(std::function<void(bool squat)> apply) : m_apply(std::move(apply)) {}
-
-private:
-    void OnEnable() override { OnUpdate(); }
-    void OnUpdate() override {
-        const Vec2 screen{platform::ScreenSize()};
-        const bool squat = screen.x >= kSquatPortrait * screen.y;
-        if (std::exchange(m_wasSquat, squat) != squat) m_apply(squat);
-    }
-
-    std::function<void(bool)> m_apply;
-    std::optional<bool> m_wasSquat;
-};
 
 /// The pieces that both layouts have, for one of them.
 class HudPieces {
@@ -112,6 +97,9 @@ public:
 
     Piece<LinearLayout> AddNotices(SceneObject& parent) const {
         const auto notices = Row(parent, kTightGap).Named("Notices");
+        // A dialog says for itself that the level waits.
+        notices.Object().Add<CanvasGroup>();
+        notices.Object().Add<HiddenUnderDialogs>();
         m_slots.notices.*m_side = notices;
         const auto paused = Tray(notices, Surface::Pill, Axis::Horizontal, {28, 28, 10, 14}).Named("Paused").Hidden();
         Label(paused, "Paused", TextStyle::Outlined)->color = kBrightGold;
@@ -166,6 +154,32 @@ Piece<LinearLayout> GoalsBesideBoard(SceneObject& layout, Vec2 corner) {
     return line;
 }
 
+/// Widens the board's room in landscape up to the goals beside it, as far as the wider of the two columns allows on
+/// both sides, so that the island stays in the middle. It keeps clear of the buttons in the bottom corners.
+class BoardBetweenGoals final : public Component {
+public:
+    BoardBetweenGoals(RectTransform& left, RectTransform& right, RectTransform& room)
+        : m_left(left), m_right(right), m_room(room) {}
+
+private:
+    void OnEnable() override { OnUpdate(); }
+    void OnUpdate() override {
+        const auto& layout = Get<RectTransform>();
+        const Rect pixels = layout.ScreenRect();
+        if (pixels.Size().x <= 0) return;
+        const float unitsPerPixel = layout.Size().x / pixels.Size().x;
+        const float widest = std::max(m_left.ScreenRect().Size().x, m_right.ScreenRect().Size().x) * unitsPerPixel;
+        const float half = layout.Size().x / 2;
+        const float reach = std::max(kBoardHalfWidthInLandscape, std::min(half - kEdge - widest, half - kButtonBand));
+        m_room.SetOffsetMin({-reach, m_room.offsetMin().y});
+        m_room.SetOffsetMax({reach, m_room.offsetMax().y});
+    }
+
+    RectTransform& m_left;
+    RectTransform& m_right;
+    RectTransform& m_room;
+};
+
 CurrencyDisplay& BuildLandscape(SceneObject& layout, const HudPieces& pieces, GoalUIManager::PlateSet& goals) {
     constexpr float kCounterDrop = kEdge + (kButtonSize - kCounterHeight) / 2 - kTightGap;
     pieces.AddFunds(Row(layout, kTightGap).At(Anchor::TopLeft, {kEdge, -kCounterDrop}));
@@ -184,42 +198,77 @@ CurrencyDisplay& BuildLandscape(SceneObject& layout, const HudPieces& pieces, Go
     room->SetOffsets({-kBoardHalfWidthInLandscape, kEdge},
                      {kBoardHalfWidthInLandscape, -kButtonBand - kTightGap / 2 - kNoticeBand});
     pieces.FrameBoardIn(room);
+    layout.Add<BoardBetweenGoals>(left.Get<RectTransform>(), right.Get<RectTransform>(), *room);
 
     pieces.AddARButton(layout).At(Anchor::BottomRight, {-kEdge, kEdge});
     return *pieces.AddUFOButton(layout).At(Anchor::BottomLeft, {kEdge, kEdge});
 }
 
-/// The buttons stand below the board where there is room for them, and otherwise below the counters.
-struct PortraitParts {
-    RectTransform& buttons;
-    LinearLayout& notices;
-    RectTransform& goalRoom;
-    RectTransform& powerTimer;
-    RectTransform& boardRoom;
+/// The buttons stand below the board where there is room for them, and otherwise below the counters. The board takes
+/// what the goals leave, however tall they are at the moment.
+class PortraitArranger final : public Component {
+public:
+    struct Parts {
+        RectTransform& buttons;
+        LinearLayout& notices;
+        RectTransform& goalRoom;
+        RectTransform& goals;
+        RectTransform& powerTimer;
+        RectTransform& boardRoom;
+    };
+    explicit PortraitArranger(const Parts& parts) : m_parts(parts) {}
+
+private:
+    void OnEnable() override { OnUpdate(); }
+    void OnUpdate() override {
+        const Vec2 screen{platform::ScreenSize()};
+        const bool squat = screen.x >= kSquatPortrait * screen.y;
+        if (std::exchange(m_wasSquat, squat) != squat) Arrange(squat);
+        FitBoardUnderGoals();
+    }
 
     void Arrange(bool squat) const {
         // The editor keeps its own tools below the board.
         const bool isEditor = Board::Instance().thisIsTheEditorLevel;
         const bool areButtonsOnTop = squat || isEditor;
+        RectTransform& buttons = m_parts.buttons;
         buttons.Place(areButtonsOnTop ? Anchor::Top : Anchor::Bottom, {0, areButtonsOnTop ? -kCounterBand : kEdge});
         buttons.SetSize({-2 * kEdge, kButtonSize});
         buttons.anchorMin.x = 0;
         buttons.anchorMax.x = 1;
 
+        LinearLayout& notices = m_parts.notices;
         notices.axis = squat ? Axis::Horizontal : Axis::Vertical;
         auto& noticesRect = notices.Get<RectTransform>();
         noticesRect.Place(Anchor::Bottom, {0, squat ? kTightGap : kButtonBand});
         if (isEditor) noticesRect.Place(Anchor::TopLeft, {kButtonBand, -kCounterBand - kEdge});
 
-        goalRoom.Stretch({kEdge, kEdge, kCounterBand + (areButtonsOnTop ? kButtonSize + kTightGap : 0),
-                          kBoardTopInPortrait + kPowerTimerRoom.y});
-        powerTimer.Place(Anchor::Bottom, {0, kBoardTopInPortrait});
+        m_parts.goalRoom.Stretch({kEdge, kEdge, kCounterBand + (areButtonsOnTop ? kButtonSize + kTightGap : 0),
+                                  kLowestBoardTopInPortrait + kPowerTimerRoom.y});
 
         const float below = isEditor ? kEditorBarBand : (squat ? kTightGap : kButtonBand) + kNoticeBand;
-        boardRoom.anchorMin = Vec2{0};
-        boardRoom.anchorMax = Vec2{1, 0};
-        boardRoom.SetOffsets({kEdge, below}, {-kEdge, kBoardTopInPortrait});
+        RectTransform& room = m_parts.boardRoom;
+        room.anchorMin = Vec2{0};
+        room.anchorMax = Vec2{1, 0};
+        room.SetOffsets({kEdge, below}, {-kEdge, kLowestBoardTopInPortrait});
     }
+
+    /// Up to the power timer's band under the goals. Were the goals scaled down to fit, their rectangle is the larger
+    /// one, and the board keeps clear of that.
+    void FitBoardUnderGoals() const {
+        const auto& layout = Get<RectTransform>();
+        const Rect pixels = layout.ScreenRect();
+        if (pixels.Size().y <= 0) return;
+        const float unitsPerPixel = layout.Size().y / pixels.Size().y;
+        const float goalsBottom = (m_parts.goals.ScreenRect().min.y - pixels.min.y) * unitsPerPixel;
+        const float top = std::max(kLowestBoardTopInPortrait, goalsBottom - kTightGap - kPowerTimerRoom.y);
+        m_parts.powerTimer.Place(Anchor::Bottom, {0, top});
+        RectTransform& room = m_parts.boardRoom;
+        room.SetOffsetMax({room.offsetMax().x, top});
+    }
+
+    Parts m_parts;
+    std::optional<bool> m_wasSquat;
 };
 
 CurrencyDisplay& BuildPortrait(SceneObject& layout, const HudPieces& pieces, GoalUIManager::PlateSet& goals) {
@@ -229,8 +278,8 @@ CurrencyDisplay& BuildPortrait(SceneObject& layout, const HudPieces& pieces, Goa
     pieces.AddJarAndWave(counters);
 
     const auto goalRoom = Layer(layout, "GoalRoom");
-    SceneObject& line = GoalLine(goalRoom, Axis::Horizontal, Anchor::Top);
-    goals = AddGoalPlateRoots({&line, &line, &line, &line});
+    const auto line = GoalLine(goalRoom, Axis::Horizontal, Anchor::Top);
+    goals = AddGoalPlateRoots({&line.Object(), &line.Object(), &line.Object(), &line.Object()});
 
     const auto buttons = Row(layout, kTightGap).Named("Buttons").Fill();
     pieces.AddARButton(buttons);
@@ -244,9 +293,8 @@ CurrencyDisplay& BuildPortrait(SceneObject& layout, const HudPieces& pieces, Goa
     const auto room = Layer(layout, "BoardRoom");
     pieces.FrameBoardIn(room);
 
-    layout.Add<ShapeWatcher>([parts = PortraitParts{buttons.rect(), *notices, *goalRoom, *timer, *room}](bool squat) {
-        parts.Arrange(squat);
-    });
+    layout.Add<PortraitArranger>(
+        PortraitArranger::Parts{buttons.rect(), *notices, *goalRoom, line.rect(), *timer, *room});
     return ufoPrice;
 }
 
