@@ -65,7 +65,7 @@ TEST(Tutorials, TheFirstLevelRunsWithoutTimeControlsAndLeadsToTwoBlasters) {
     EXPECT_THAT(TextsOf("HintText"), ElementsAre("Now build one more!"));
     UseMenu(level, 5, 4, "BuildBlaster");
     level->Step(2);
-    EXPECT_THAT(TextsOf("HintText"), ElementsAre("Hold out for 6 waves to win!"));
+    EXPECT_THAT(TextsOf("HintText"), ElementsAre("Hold out for 10 waves to win!"));
     EXPECT_FALSE(FindObject("Pointer"));
     level->Tap("TutorialHint");
     EXPECT_FALSE(FindObject("BuildBlaster")) << "words alone press no tile";

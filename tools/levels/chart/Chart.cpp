@@ -29,7 +29,7 @@ constexpr float kDotRadius = 7.5f;
 constexpr float kDotInside = 5;
 constexpr float kDash = 9;
 
-constexpr float kHighestShown = 6;  // margins above are drawn at the top, with their figure
+constexpr float kHighestShown = 7;  // margins above are drawn at the top, with their figure
 constexpr float kGentleMargin = 2.5f;
 constexpr float kLeastMargin = 1.25f;
 
@@ -141,8 +141,9 @@ void DrawWorld(Canvas& canvas, const Faces& faces, int world, const std::map<int
         const float x = xOf(position);
         const float y = yOf(level->Margin());
         DrawDot(canvas, x, y, colours.curve, level->naive.outcome == PlayResult::Outcome::Won);
+        // Below the dot, clear of the curve that leaves it.
         if (level->Margin() > kHighestShown)
-            canvas.Text(faces.label, fmt::format("{:.2f}", level->Margin()), x + 12, y + 14, kInk);
+            canvas.Text(faces.label, fmt::format("{:.2f}", level->Margin()), x + 8, y + 36, kInk);
     }
 }
 
