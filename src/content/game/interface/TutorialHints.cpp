@@ -16,26 +16,25 @@ using enum TutorialHint::Deed;
 
 /// The tiles are those of the first six boards of levels/world1. Each lesson ends by saying what wins the level.
 std::array<Steps, Tutorials::kLevelIds.size()> Lessons() {
-    return {
-        Steps{{TileCoords{3, 4}, "Tap the tile to build a Blaster", Build},
-              {TileCoords{5, 4}, "Now build one more!", Build},
-              {{}, "Hold out for 10 waves to win!", Read}},
-        Steps{{TileCoords{3, 4}, "Build a tower in their way", Build},
-              {TileCoords{3, 3}, "They walk round it. Make it longer!", Build},
-              {TileCoords{3, 5}, "One more beside it", Build},
-              {TileCoords{4, 3}, "And the last one here", Build},
-              {{}, "Hold out for 10 waves to win!", Read}},
-        Steps{{TileCoords{4, 4}, "Tap the Blaster to upgrade it", Upgrade}, {{}, "Hold out for 10 waves to win!", Read}},
-        Steps{{TileCoords{5, 4}, "Build a Blaster next to the rock", Build},
-              {TileCoords{4, 4}, "Tap the rock to target it", Break},
-              {TileCoords{4, 4}, "The best spot is free. Build here!", Build},
-              {{}, "Hold out for 10 waves to win!", Read}},
-        Steps{{TileCoords{4, 4}, "Build a Blaster between the bushes", Build},
-              {TileCoords{3, 4}, "Beat the clock: target this bush!", Break},
-              {TileCoords{5, 4}, "Quick, now the other bush!", Target},
-              {{}, "Hold out for 10 waves to win!", Read}},
-        Steps{{TileCoords{4, 3}, "Break the toadstool for more land", Break},
-              {{}, "Hold out for 10 waves to win!", Read}}};
+    const TutorialHint::Step holdOut{{}, "Hold out for 10 waves to win!", Read};
+    return {Steps{{TileCoords{3, 4}, "Tap the tile to build a Blaster", Build},
+                  {TileCoords{5, 4}, "Now build one more!", Build},
+                  holdOut},
+            Steps{{TileCoords{3, 4}, "Build a tower in their way", Build},
+                  {TileCoords{3, 3}, "They walk round it. Make it longer!", Build},
+                  {TileCoords{3, 5}, "One more beside it", Build},
+                  {TileCoords{4, 3}, "And the last one here", Build},
+                  holdOut},
+            Steps{{TileCoords{4, 4}, "Tap the Blaster to upgrade it", Upgrade}, holdOut},
+            Steps{{TileCoords{5, 4}, "Build a Blaster next to the rock", Build},
+                  {TileCoords{4, 4}, "Tap the rock to target it", Break},
+                  {TileCoords{4, 4}, "The best spot is free. Build here!", Build},
+                  holdOut},
+            Steps{{TileCoords{4, 4}, "Build a Blaster between the bushes", Build},
+                  {TileCoords{3, 4}, "Beat the clock: target this bush!", Break},
+                  {TileCoords{5, 4}, "Quick, now the other bush!", Target},
+                  holdOut},
+            Steps{{TileCoords{4, 3}, "Break the toadstool for more land", Break}, holdOut}};
 }
 
 TutorialHint::Bubble AddBubble(SceneObject& notices, const TutorialHint& hint) {
