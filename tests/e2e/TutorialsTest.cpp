@@ -85,6 +85,9 @@ TEST(Tutorials, AHintStepIsDoneByATowerBuiltAnywhereButATargetOnlyByItsOwnObstac
     level->Tap("TutorialOk");
     UseMenu(level, 7, 1, "BuildBlaster");
     level->Step(2);
+    EXPECT_THAT(TextsOf("HintText"), ElementsAre("Now a Blaster next to the rock"));
+    UseMenu(level, 6, 1, "BuildBlaster");
+    level->Step(2);
     EXPECT_THAT(TextsOf("HintText"), ElementsAre("Tap the rock to target it"));
 
     level->TapTile(1, 5);
