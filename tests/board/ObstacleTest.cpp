@@ -139,23 +139,19 @@ TEST(Obstacles, BonusHitsLandAtOnceAndASplashReachesTheNeighbour) {
     EXPECT_FLOAT_EQ(ObstacleAt(1, 0).maxHP - ObstacleAt(1, 0).health, bolt.SplashHitDamage());
 }
 
-TEST(Obstacles, ALargeOneFadesWhileARoadOrARozedIsBehindIt) {
-    struct Case {
-        std::vector<std::string_view> rows;
-        float alphaBeforeTheWave;
-    };
+TEST(Obstacles, ALargeOneFadesOnlyWhileARozedIsBehindIt) {
     // The large obstacle covers x 1 to 2 and y 1 to 2; the camera looks up the board.
-    const Case cases[] = {
-        {{"D===J", ".....", ".L...", "....."}, 0.6f},  // a road behind it
-        {{".....", ".....", ".L...", "D===J"}, 1},     // a road in front of it
-        {{"D...J", ".....", ".L...", "....."}, 1},     // roruze will walk behind it
+    const std::vector<std::string_view> boards[] = {
+        {"D===J", ".....", ".L...", "....."},  // a road behind it
+        {".....", ".....", ".L...", "D===J"},  // a road in front of it
+        {"D...J", ".....", ".L...", "....."},  // roruze will walk behind it
     };
-    for (const auto& [rows, alphaBeforeTheWave] : cases) {
+    for (const auto& rows : boards) {
         TestLevel level{SketchLevel(rows)};
         level.HoldWaves();
         level->Wait(1);
         const auto& fader = ObstacleAt(1, 1).Get<SeeThrough>();
-        EXPECT_NEAR(fader.Alpha(), alphaBeforeTheWave, 1e-4f) << rows[0];
+        EXPECT_EQ(fader.Alpha(), 1) << rows[0];
         EXPECT_FALSE(fader.Hides(level.Tile(1, 0).Object().Position())) << rows[0];
         EXPECT_TRUE(fader.Hides(level.Tile(2, 3).Object().Position())) << rows[0];
     }

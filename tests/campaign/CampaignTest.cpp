@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "board/doodads/SeeThrough.h"
 #include "core/levels/LevelFormats.h"
 #include "levels/Compile.h"
 #include "levels/Margin.h"
@@ -11,6 +12,7 @@
 #include "levels/Targets.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "support/TestLevel.h"
 
 namespace {
 
@@ -122,6 +124,19 @@ TEST(Campaign, EverythingThatALevelCanHoldIsUsedSomewhere) {
         }
     }
     EXPECT_THAT(unused, testing::IsEmpty());
+}
+
+// Nothing walks behind a big model before the first wave, so every world's signature stands solid on its boards.
+TEST(Campaign, NoLargeObstacleIsFadedBeforeTheFirstWave) {
+    for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(540, 1200)}) {
+        for (int slot : SlotsNamed({"all"})) {
+            TestLevel level{LevelOf(slot), {.slot = slot, .stayAtIntro = true, .screenSize = screen}};
+            level->Wait(1);
+            for (const SeeThrough* fader : FindComponents<SeeThrough>()) {
+                EXPECT_EQ(fader->Alpha(), 1) << slot << " at " << screen.x << "x" << screen.y;
+            }
+        }
+    }
 }
 
 TEST(Campaign, CurveOfDifficultyMeetsItsTargets) {

@@ -2,7 +2,6 @@
 
 #include "board/Board.h"
 #include "board/roruze/Zi2Rozed.h"
-#include "board/tiles/Zi2GameTile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -44,14 +43,7 @@ float SeeThrough::WantedAlpha() {
     for (const Zi2Rozed* rozed : board->activeRoruze) {
         if (cover.Hides(rozed->Object().Position() - Vec3(0, 0, m_rozedMiddle))) return m_alphaOverRozed;
     }
-    if ((m_untilRoadCheck -= FrameTime()) <= 0) {
-        m_untilRoadCheck = m_roadCheckInterval;
-        m_hidesRoad = false;
-        for (const Zi2GameTile* tile : board->theMap) {
-            if (tile && tile->myRoadTile && cover.Hides(tile->Object().Position())) m_hidesRoad = true;
-        }
-    }
-    return m_hidesRoad ? m_alphaOverRoad : 1;
+    return 1;
 }
 
 void SeeThrough::OnUpdate() {

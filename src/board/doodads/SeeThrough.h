@@ -11,16 +11,15 @@ class Camera;
 class MeshRenderer;
 }  // namespace engine
 
-/// Lets a large obstacle fade while it stands between the camera and a road or a rozed, so that neither is ever
-/// hidden behind it.
+/// Lets a large obstacle fade while it stands between the camera and a rozed, so that no rozed is ever hidden behind
+/// it. Roads are kept clear by where obstacles stand and how tall they are, so an obstacle is solid while none walks
+/// behind it.
 class SeeThrough final : public Component {
 public:
     Handle<MeshRenderer> m_model;
-    float m_alphaOverRoad = 0.6f;
     float m_alphaOverRozed = 0.3f;
     float m_fadeSpeed = 3;             // alpha per second
-    float m_rozedMiddle = 0.1f;        // board units above the ground
-    float m_roadCheckInterval = 0.5f;  // seconds, since roads change only with the phases
+    float m_rozedMiddle = 0.1f;  // board units above the ground
 
     /// Whether the model covers that point as the camera sees it, and stands nearer than it.
     bool Hides(Vec3 world) const;
@@ -43,7 +42,4 @@ private:
     Cover SeenCover() const;
 
     mutable std::optional<Mesh::Bounds> m_bounds;  // of the shared mesh, which never changes
-
-    float m_untilRoadCheck = 0;
-    bool m_hidesRoad = false;
 };
