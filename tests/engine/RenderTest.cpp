@@ -135,6 +135,15 @@ TEST_F(Drawing, BlendedThingsGoFromBackToFrontAndBehindSolidOnes) {
     EXPECT_THAT(PixelOver({0, 0, 0}), Shows(kGreen));
 }
 
+TEST_F(Drawing, AFadingSolidShowsOnlyItsFrontWhereATransparentMeshShowsEveryLayer) {
+    // One mesh of two balls, the second behind the first as the camera sees them, at half strength over black.
+    MeshRenderer& pair = AddBall({0, 0, -1}, kRed.WithAlpha(0.5f));
+    pair.mesh = std::make_shared<Mesh>(Sphere(0.5f) + Sphere(0.5f).At(0, 0, 0.6f));
+    EXPECT_THAT(PixelOver({0, 0, -1}), Shows(Color{0.5f, 0, 0}));
+    pair.blend = Blend::Transparent;
+    EXPECT_THAT(PixelOver({0, 0, -1}), Shows(Color{0.75f, 0, 0}));
+}
+
 TEST_F(Drawing, MirroredAndBlendedMeshesAreLitLikePlainOnes) {
     NewObject().Add<Light>().Object().SetLocalEuler({20, 50, 0});
     MeshRenderer& ball = AddBall({0, 0, -3}, Rgb(0x80c040));

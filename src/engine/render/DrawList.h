@@ -29,6 +29,9 @@ struct Brush {
     /// 0.5 for a glyph, less for its outline, which is drawn first.
     float distanceEdge = 0;
     bool greyscale = false;
+    /// Only the nearest of the triangles is coloured where they overlap, as for a solid that fades: their depth is
+    /// laid down first. Costs a second draw call.
+    bool oneSurface = false;
 
     bool operator==(const Brush&) const = default;
 };

@@ -10,7 +10,7 @@ void MeshRenderer::Submit(RenderQueue& queue) {
     if (blend == Blend::Opaque && tint.a >= 1) {
         queue.AddOpaque(mesh, instance, Object().Layer());
     } else {
-        queue.AddBlended(*mesh, instance, Object().Layer(), sortingOrder);
+        queue.AddBlended(*mesh, instance, Object().Layer(), sortingOrder, blend == Blend::Opaque);
     }
 }
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 enum class Blend {
-    Opaque,       // drawn as Transparent while the tint's alpha is below 1
+    Opaque,       // while the tint's alpha is below 1, blended as one surface: the near faces hide the far ones
     Transparent,  // by the alpha of vertices and tint; lit on the processor, so keep such meshes small
 };
 

@@ -22,7 +22,8 @@ void RenderQueue::AddOpaque(const MeshPtr& mesh, const MeshInstance& instance, i
     m_batches.push_back({mesh, lighting, mirrored, {instance}});
 }
 
-void RenderQueue::AddBlended(const Mesh& mesh, const MeshInstance& instance, int layer, int sortingOrder) {
+void RenderQueue::AddBlended(const Mesh& mesh, const MeshInstance& instance, int layer, int sortingOrder,
+                             bool oneSurface) {
     Mesh placed;
     placed.Append(mesh, instance.transform, instance.tint);
 
@@ -43,7 +44,7 @@ void RenderQueue::AddBlended(const Mesh& mesh, const MeshInstance& instance, int
         const Vec3 front = glm::cross(vertices[b].position - corner, vertices[c].position - corner);
         if (glm::dot(front, m_view.eye ? *m_view.eye - corner : towardsEye) > 0) fronts.insert(fronts.end(), {a, b, c});
     }
-    Blended(instance.transform[3], sortingOrder).AddTriangles({}, vertices, fronts);
+    Blended(instance.transform[3], sortingOrder).AddTriangles({.oneSurface = oneSurface}, vertices, fronts);
 }
 
 DrawList& RenderQueue::Blended(Vec3 position, int sortingOrder) {

@@ -58,7 +58,9 @@ public:
     Mat4 TransformOf(const Component& component) const;
 
     void AddOpaque(const MeshPtr& mesh, const MeshInstance& instance, int layer);
-    void AddBlended(const Mesh& mesh, const MeshInstance& instance, int layer, int sortingOrder);
+    /// A `oneSurface` mesh shows only its front, as a solid seen through, not its faces inside or behind.
+    void AddBlended(const Mesh& mesh, const MeshInstance& instance, int layer, int sortingOrder,
+                    bool oneSurface = false);
     /// The list to add unlit triangles to. What is added until the next call is sorted as one thing at `position`.
     DrawList& Blended(Vec3 position, int sortingOrder = 0);
 

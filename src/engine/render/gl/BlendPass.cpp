@@ -17,9 +17,17 @@ struct BlendVertex {
 struct Run {
     GLuint texture;
     std::optional<Rect> clip;
+    bool oneSurface;
     std::size_t firstIndex;
     std::size_t indexCount;
 };
+
+void DrawRun(const Run& run, RenderStats& stats) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(run.firstIndex * sizeof(std::uint32_t)));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(run.indexCount / 3);
+}
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -84,8 +92,9 @@ void BlendPass::Draw(const DrawList& list, std::span<const DrawList::Command> co
     std::vector<Run> runs;
     for (const DrawList::Command& command : commands) {
         const Atlas::Place& place = m_atlas.PlaceOf(command.brush.sprite ? command.brush.sprite : m_plain);
-        if (runs.empty() || runs.back().texture != place.texture || runs.back().clip != command.clip) {
-            runs.push_back({place.texture, command.clip, indices.size(), 0});
+        if (runs.empty() || runs.back().texture != place.texture || runs.back().clip != command.clip ||
+            runs.back().oneSurface != command.brush.oneSurface) {
+            runs.push_back({place.texture, command.clip, command.brush.oneSurface, indices.size(), 0});
         }
         runs.back().indexCount += command.indexCount;
         for (std::uint32_t index : std::span(list.indices()).subspan(command.firstIndex, command.indexCount)) {
@@ -109,11 +118,20 @@ void BlendPass::Draw(const DrawList& list, std::span<const DrawList::Command> co
     for (const Run& run : runs) {
         if (run.clip) SetScissor(run.clip);
         glBindTexture(GL_TEXTURE_2D, run.texture);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
-                       BufferOffset(run.firstIndex * sizeof(std::uint32_t)));
+        if (run.oneSurface) {
+            // The depth alone first, then the colour only where it is the nearest.
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glDepthMask(GL_TRUE);
+            DrawRun(run, m_stats);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glDepthMask(GL_FALSE);
+            glDepthFunc(GL_LEQUAL);
+            DrawRun(run, m_stats);
+            glDepthFunc(GL_LESS);
+        } else {
+            DrawRun(run, m_stats);
+        }
         if (run.clip) SetScissor(std::nullopt);
-        ++m_stats.drawCalls;
-        m_stats.triangles += static_cast<int>(run.indexCount / 3);
     }
 }
 
