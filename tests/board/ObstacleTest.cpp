@@ -6,6 +6,7 @@
 #include "board/doodads/Zi2NoSmoking.h"
 #include "board/doodads/Zi2Obstacle.h"
 #include "board/projectiles/Projectile.h"
+#include "board/roruze/Zi2Rozed.h"
 #include "board/towers/TowerBrain.h"
 #include "content/board/DoodadTuning.h"
 #include "core/services/ActionManager.h"
@@ -146,21 +147,30 @@ TEST(Obstacles, ALargeOneFadesOnlyWhileARozedIsBehindIt) {
         {".....", ".....", ".L...", "D===J"},  // a road in front of it
         {"D...J", ".....", ".L...", "....."},  // roruze will walk behind it
     };
+    const auto hidden = [] { return TestLevel::Tile(2, 2).Object().Position() + Vec3(-0.125f, 0.1f, -0.1f); };
+    const auto aboveTile = [](int x, int y) { return TestLevel::Tile(x, y).Object().Position() + Vec3(0, 0, -0.1f); };
     for (const auto& rows : boards) {
         TestLevel level{SketchLevel(rows)};
         level.HoldWaves();
         level->Wait(1);
         const auto& fader = ObstacleAt(1, 1).Get<SeeThrough>();
         EXPECT_EQ(fader.Alpha(), 1) << rows[0];
-        EXPECT_FALSE(fader.Hides(level.Tile(1, 0).Object().Position())) << rows[0];
-        EXPECT_TRUE(fader.Hides(level.Tile(2, 3).Object().Position())) << rows[0];
+        EXPECT_TRUE(fader.Hides(hidden())) << rows[0];
+        EXPECT_FALSE(fader.Hides(aboveTile(1, 0))) << rows[0];
+        // Inside the rectangle that the model covers on the screen, but above its crown.
+        for (int x : {1, 2}) EXPECT_FALSE(fader.Hides(aboveTile(x, 3))) << rows[0] << " " << x;
     }
 
     TestLevel level{"D...J", ".....", ".L...", "....."};
     const auto& fader = ObstacleAt(1, 1).Get<SeeThrough>();
     level.Play();
-    EXPECT_TRUE(level->WaitUntil([&] { return fader.Alpha() < 0.31f; }, 20));
-    EXPECT_TRUE(level->WaitUntil([&] { return fader.Alpha() == 1; }, 30));
+    ASSERT_TRUE(level->WaitUntil([&] { return !level.board().activeRoruze.empty(); }, 20));
+    const Handle<Zi2Rozed> rozed = *level.board().activeRoruze.front();
+    const auto keptAt = [&](Vec3 place, auto until) {
+        return level->WaitUntil([&] { return !rozed || (rozed->Object().SetPosition(place), until()); }, 5) && rozed;
+    };
+    EXPECT_TRUE(keptAt(hidden() + Vec3(0, 0, 0.1f), [&] { return fader.Alpha() < 0.31f; }));
+    EXPECT_TRUE(keptAt(level.Tile(3, 3).Object().Position(), [&] { return fader.Alpha() == 1; }));
 }
 
 TEST(Doors, OnlyADoorbustersDoorIsHitAndAStraightShotOnlyOnce) {

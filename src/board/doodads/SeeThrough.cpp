@@ -10,7 +10,7 @@ SeeThrough::Cover SeeThrough::SeenCover() const {
     if (!camera || !m_model || !m_model->mesh) return {};
     if (!m_bounds) m_bounds = m_model->mesh->CalculateBounds();
     const SceneObject& model = m_model->Object();
-    Cover cover{.camera = camera, .depth = camera->WorldToScreenPoint(model.Position()).z};
+    Cover cover{.camera = camera, .owner = this, .depth = camera->WorldToScreenPoint(model.Position()).z};
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 local{(corner & 1) ? m_bounds->max.x : m_bounds->min.x,
                          (corner & 2) ? m_bounds->max.y : m_bounds->min.y,
@@ -22,10 +22,43 @@ SeeThrough::Cover SeeThrough::SeenCover() const {
     return cover;
 }
 
+std::vector<Vec2> SeeThrough::SeenOutline(const Camera& camera) const {
+    const SceneObject& model = m_model->Object();
+    std::vector<Vec2> points;
+    points.reserve(m_model->mesh->vertices.size());
+    for (const MeshVertex& vertex : m_model->mesh->vertices) {
+        points.emplace_back(camera.WorldToScreenPoint(model.TransformPoint(vertex.position)));
+    }
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    // The lower chain from left to right, then the upper one back, each turning only anticlockwise.
+    std::vector<Vec2> outline;
+    const auto turnsLeft = [&](Vec2 next) {
+        const Vec2 a = outline[outline.size() - 2], b = outline.back();
+        return (b.x - a.x) * (next.y - a.y) - (b.y - a.y) * (next.x - a.x) > 0;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t chainStart = outline.size();
+        for (Vec2 point : points) {
+            while (outline.size() >= chainStart + 2 && !turnsLeft(point)) outline.pop_back();
+            outline.push_back(point);
+        }
+        outline.pop_back();  // where the other chain begins
+        std::ranges::reverse(points);
+    }
+    return outline;
+}
+
 bool SeeThrough::Cover::Hides(Vec3 world) const {
     if (!camera) return false;
     const Vec3 point = camera->WorldToScreenPoint(world);
-    return point.z > depth && point.x > low.x && point.x < high.x && point.y > low.y && point.y < high.y;
+    if (point.z <= depth || point.x <= low.x || point.x >= high.x || point.y <= low.y || point.y >= high.y)
+        return false;
+    if (outline.empty()) outline = owner->SeenOutline(*camera);
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        if ((b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x) < 0) return false;
+    }
+    return true;
 }
 
 bool SeeThrough::Hides(Vec3 world) const {
