@@ -116,6 +116,29 @@ TEST_F(LevelSelect, APreviewIsMadeOnceItsIslandIsSeenAndLiesAsTheBoardDoes) {
     EXPECT_GT(place(0, 1).y, place(0, 0).y + 1);
 }
 
+TEST_F(LevelSelect, TheLevelNumberCoversNoTileOfTheLargestPreviewAsItsIslandBobs) {
+    const std::string_view full = ".........";
+    GlobalData::SetLevelDef(StaticDataManager::GetLevelIdForSlot(101),
+                            SketchLevel({"D........", full, full, full, full, full, full, full, "........J"}));
+    WinLevels(1, 1);
+    Open(101);
+    app->Wait(1);
+    const SceneObject& tiles = *Island(1).m_gameTilesGroup;
+    ASSERT_EQ(tiles.ChildCount(), 81);
+    const auto& medal = FindShown("Level1/Island/Medal")->Get<RectTransform>();
+    float closest = std::numeric_limits<float>::max();     // from the round medal's edge to a tile, in pixels
+    for (float time = 0; time < 1 / 0.2f; time += 0.2f) {  // longer than a bob
+        app->Wait(0.2f);
+        const Rect badge = medal.ScreenRect();
+        for (const SceneObject& tile : tiles.Children()) {
+            const Rect square = tile.Get<RectTransform>().ScreenRect();
+            const Vec2 nearest = glm::clamp(badge.Center(), square.min, square.max);
+            closest = std::min(closest, glm::distance(nearest, badge.Center()) - badge.Size().x / 2);
+        }
+    }
+    EXPECT_GT(closest, 0);
+}
+
 TEST_F(LevelSelect, ThePreviewInCubesPausesWhileItsIslandIsScrolledAway) {
     Open(102);
     LevelIsland2& island = Island(2);

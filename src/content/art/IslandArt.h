@@ -39,7 +39,9 @@ struct IslandDoorParts {
 /// 0.24 wide and 0.32 high, facing -y.
 IslandDoorParts BuildIslandDoor(SceneObject& root, IslandDoor kind);
 
-/// One tile of a level's preview, in the world's ground colour.
+/// One tile of a level's preview, in the light one of the world's two ground colours.
 SpritePtr PreviewTileSprite(Zi2Tileset tileset);
+/// What turns that tile into the dark one of the chequer.
+Color PreviewDarkTint(Zi2Tileset tileset);
 /// What lies under a tile of the preview and shows at its edges, in the world's cliff colour.
 SpritePtr PreviewCliffSprite(Zi2Tileset tileset);

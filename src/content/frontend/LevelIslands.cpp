@@ -16,7 +16,7 @@ namespace {
 // In canvas units.
 constexpr float kModelScale = 380;
 constexpr Vec2 kGround{0, 50};  // the middle of the island's ground
-constexpr float kPreviewSide = 212;
+constexpr float kPreviewSide = 204;
 constexpr float kPreviewSquash = 0.66f;  // the ground is seen at a slant
 constexpr float kLandscapeZigzag = 78;
 constexpr float kLandscapeDrop = 45;  // clears the heading
@@ -24,6 +24,8 @@ constexpr float kPortraitZigzag = 105;
 
 constexpr float kCliffDrop = 7;        // how much of the cliff shows below the preview's front row
 constexpr float kCliffMargin = 1.04f;  // and at its sides
+
+constexpr float kMedalY = -92;  // clear of the preview's front row, however the island bobs
 
 constexpr int kTrailSteps = 12;
 constexpr float kLockedHaze = 0.42f;
@@ -138,7 +140,7 @@ SceneObject& AddPreviewGroup(SceneObject& root, SceneObject& parent, Zi2Tileset 
 }
 
 void AddStars(LevelIsland2& island, SceneObject& body) {
-    constexpr Vec3 kPlaces[] = {{-76, -150, 14}, {0, -170, 0}, {76, -150, -14}};  // x, y and tilt
+    constexpr Vec3 kPlaces[] = {{-76, kMedalY - 66, 14}, {0, kMedalY - 86, 0}, {76, kMedalY - 66, -14}};  // x, y, tilt
     for (const Vec3 place : kPlaces) {
         const auto star = Icon(body, "star", 84).Named("Star").At(Anchor::Center, Vec2(place));
         star.Object().SetLocalEuler({0, 0, place.z});
@@ -146,7 +148,7 @@ void AddStars(LevelIsland2& island, SceneObject& body) {
     }
     const auto mastery = RoundButton(body, "Mastery", "star_mastery", Special, [&island] {
                              island.OnTappedPlayMasteryMode();
-                         }).At(Anchor::Center, {152, -84});
+                         }).At(Anchor::Center, {152, kMedalY});
     Label(mastery, "Mastery", TextStyle::OutlinedCaption).At(Anchor::Top, {0, 26})->fontSize = 27;
     island.m_masteryButton = mastery;
     island.m_stars.emplace_back(mastery.Object().FindChild("Icon")->Get<Image>());
@@ -167,9 +169,10 @@ void BuildLevelIslandTemplate(SceneObject& root, Zi2Tileset tileset) {
     SceneObject& hover = Hovering(body, 7);
     look.stage = AddIslandStage(hover, kModelScale, kGround, 0.68f);
     island.m_gameTilesGroup = AddPreviewGroup(root, hover, tileset);
+    island.m_darkTileTint = PreviewDarkTint(tileset);
     island.m_lockIconAnchor = Icon(hover, "lock", 128).Named("Lock").At(Anchor::Center, kGround + Vec2{0, 22});
 
-    const auto medal = Icon(body, {}, 112).Named("Medal").At(Anchor::Center, {0, -84});
+    const auto medal = Icon(body, {}, 112).Named("Medal").At(Anchor::Center, {0, kMedalY});
     look.medal = medal;
     island.m_levelNumberLabel = Label(medal, "", TextStyle::Title).Named("LevelNumber").At(Anchor::Center, {0, 9});
     AddStars(island, body);

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kMasteryStar = 3;  // its index, and the stars that it asks for
-constexpr Color kDarkTile{0.7f, 0.7f, 0.7f, 1};
 constexpr float kTileSide = 0.25f;
 
 // In the menu's world units, of which the screen shows at most kLargestView.
@@ -66,7 +65,7 @@ Task LevelIsland2::CreateFreshTerrainCubesSimple(int levelSlotNumber) {
         for (int j = 0; j < m_def->mapHeight; ++j) {
             auto& tile = prefab->Instantiate(*m_gameTilesGroup).Get<Image>();
             tile.SetEnabled(TileIsShownFromDef(i, j));
-            if (IsDark(i, j)) tile.color = tile.color * kDarkTile;
+            if (IsDark(i, j)) tile.color = tile.color * m_darkTileTint;
         }
     }
 }
