@@ -64,8 +64,32 @@ Shape Stump() {
            Dome(0.11f, 6, 2).Scaled(1, 0.5f, 1).Painted(kAmber).At(0.08f, 0.2f, -0.31f);
 }
 
+/// Layers of drooping boughs on a bare trunk, with its cones dropped at its foot: a plain cone would pass for a gem.
 Shape Pine() {
-    return Conifer(0.43f, 1.05f, 3, Rgb(0x23664c), Rgb(0x52a872)).At(0, 0, -0.06f);
+    constexpr Color kNeedles = Rgb(0x2f7a4e);
+    constexpr Color kTips = Rgb(0x6cbf6a);
+    constexpr int kTiers = 3;
+    constexpr int kBoughs = 7;
+    Shape pine = Trunk(0.08f, 0.5f, Rgb(0x6e4a30));
+    for (int tier = 0; tier < kTiers; ++tier) {
+        const float up = static_cast<float>(tier) / (kTiers - 1);
+        const float reach = 0.37f - 0.16f * up;
+        const float rise = 0.44f - 0.06f * up;
+        const Shape boughs =
+            Lathe({{reach, 0}, {0.42f * reach, 0.4f * rise}, {0, rise}}, 2 * kBoughs, 90).Warped([&](Vec3 p) {
+                const bool isTip = WedgeOf(p, 2 * kBoughs) % 2 == 0;
+                if (p.y > 0.01f) return p;
+                return isTip ? Vec3(1.1f * p.x, -0.22f * rise, 1.1f * p.z) : Vec3(0.7f * p.x, 0, 0.7f * p.z);
+            });
+        // Light at the tips and dark in the shade inside, so that the layers show from above too.
+        pine += boughs
+                    .Painted(
+                        [&](Vec3 p) { return Lerp(Shade(kNeedles, 0.6f), kTips, glm::length(Vec2(p.x, p.z)) / reach); })
+                    .Turned(0, 26.f * tier, 0)
+                    .At(0, 0.32f + 0.26f * static_cast<float>(tier), 0);
+    }
+    const Shape cone = Lathe({{0, 0}, {0.045f, 0.02f}, {0.04f, 0.08f}, {0, 0.11f}}, 5).Painted(Rgb(0x9a6a3c));
+    return pine + cone.Turned(0, 0, 80).At(0.22f, 0.04f, -0.26f) + cone.Turned(0, 50, 75).At(-0.27f, 0.04f, -0.18f);
 }
 
 Shape Maple() {
