@@ -109,18 +109,6 @@ TEST(Hud, PanelsFollowTheirGoalsInBothLayouts) {
     EXPECT_TRUE(icons[1]->m_selectedIcon->IsActive() && !icons[1]->m_greenCheckIcon->IsActive());
 }
 
-/// Where the corners and the middle of every tile are seen.
-std::vector<Vec2> TilePoints(const Board& board) {
-    std::vector<Vec2> points;
-    for (const Zi2GameTile* tile : board.theMap) {
-        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{0}}) {
-            points.emplace_back(board.view.ActiveCamera().WorldToScreenPoint(
-                tile->Object().TransformPoint({corner * kGameTileWH / 2.f, 0})));
-        }
-    }
-    return points;
-}
-
 TEST(Hud, NothingCoversATileOrLeavesTheScreen) {
     TestLevel level{BusyLevel(), {.mode = {.isChallengeModeLevel = true}}};
     level->Tap("Pause");
@@ -167,6 +155,42 @@ TEST(Hud, FourGoalPanelsStayReadableOnAPhone) {
             return true;
         });
     }
+}
+
+TEST(Hud, FourCountersFitAcrossANarrowPhoneAtTheirOwnSize) {
+    constexpr float kEdgeClearance = 4;  // pixels
+    Zi2LevelDef def = SketchLevel({"1..1.", "D...J"});
+    def.enabledTowers.SetEnabled(TowerType::Battery, true);
+    def.startingCoins = 1500;
+    TestLevel level{def, {.screenSize = {540, 1200}}};
+    level->Wait(0.5f);
+    SceneObject& counters = *FindObject("Counters");
+    EXPECT_THAT(ShrunkTexts(counters), IsEmpty());
+    EXPECT_THAT(TextsOf("WaveText"), ElementsAre("1"));
+    const Rect inside{Vec2{kEdgeClearance}, Vec2{platform::ScreenSize()} - kEdgeClearance};
+    const Rect row = counters.Get<RectTransform>().ScreenRect();
+    EXPECT_EQ(row.Intersection(inside), row) << "they keep clear of the edges";
+}
+
+TEST(Hud, TheMarksAndTheRewardsPopStayInTheirPlaces) {
+    constexpr int kPopFrames = 45;  // the delay and the punch
+    constexpr float kOutline = 4;   // pixels round a number
+    Zi2LevelDef def = SketchLevel({"1..1.", "D...J"});
+    AddGoal(def, 0, star, {Build(TowerType::Blaster, 1)});
+    TestLevel level{def};
+    level.HoldWaves();
+    UseMenu(level, 1, 1, "BuildBlaster");
+    const auto rectOf = [](std::string_view name) { return FindObject(name)->Get<RectTransform>().ScreenRect(); };
+    const Rect plate = FindObject("GoalHeader")->Parent()->Get<RectTransform>().ScreenRect();
+    float widest = 0;
+    for (int frame = 0; frame < kPopFrames; ++frame) {
+        const Rect label = rectOf("RewardLabel");
+        widest = std::max(widest, label.Size().x);
+        EXPECT_EQ(label.Intersection(plate), label) << "frame " << frame;
+        level->Step();
+    }
+    EXPECT_GT(widest, rectOf("RewardLabel").Size().x * 1.1f) << "it still pops";
+    EXPECT_GE(rectOf("CriterionText").min.x - rectOf("Done").max.x, kOutline) << "the check stays off the number";
 }
 
 TEST(Hud, ABusyLevelsInterfaceAddsFewDrawCalls) {
