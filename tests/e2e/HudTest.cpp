@@ -157,19 +157,25 @@ TEST(Hud, FourGoalPanelsStayReadableOnAPhone) {
     }
 }
 
-TEST(Hud, FourCountersFitAcrossANarrowPhoneAtTheirOwnSize) {
+TEST(Hud, FourCountersAndAColumnOfGoalsOnEachSideKeepTheirSizeOnEveryScreen) {
     constexpr float kEdgeClearance = 4;  // pixels
     Zi2LevelDef def = SketchLevel({"1..1.", "D...J"});
     def.enabledTowers.SetEnabled(TowerType::Battery, true);
     def.startingCoins = 1500;
-    TestLevel level{def, {.screenSize = {540, 1200}}};
-    level->Wait(0.5f);
-    SceneObject& counters = *FindObject("Counters");
-    EXPECT_THAT(ShrunkTexts(counters), IsEmpty());
-    EXPECT_THAT(TextsOf("WaveText"), ElementsAre("1"));
-    const Rect inside{Vec2{kEdgeClearance}, Vec2{platform::ScreenSize()} - kEdgeClearance};
-    const Rect row = counters.Get<RectTransform>().ScreenRect();
-    EXPECT_EQ(row.Intersection(inside), row) << "they keep clear of the edges";
+    AddGoal(def, 0, WinPlusStar, {Survive(11)});
+    AddGoal(def, 1, star, {KeepCookies(9)});
+    TestLevel level{def};
+    for (const glm::ivec2 size : kScreenShapes) {
+        level->Resize(size);
+        level->Wait(0.5f);
+        const std::string where = fmt::format("at {} x {}", size.x, size.y);
+        EXPECT_THAT(ShrunkTexts(*FindObject("GameUICanvas/SafeZone")), IsEmpty()) << where;
+        EXPECT_THAT(TextsOf("WaveText"), ElementsAre("1")) << where;
+        if (!platform::IsPortrait(platform::CurrentOrientation())) continue;
+        const Rect inside{Vec2{kEdgeClearance}, Vec2{size} - kEdgeClearance};
+        const Rect counters = FindObject("Counters")->Get<RectTransform>().ScreenRect();
+        EXPECT_EQ(counters.Intersection(inside), counters) << "they keep clear of the edges " << where;
+    }
 }
 
 TEST(Hud, TheMarksAndTheRewardsPopStayInTheirPlaces) {

@@ -34,7 +34,6 @@ constexpr PageShape kLandscapePage{{172, 156}, 6, 3};
 constexpr PageShape kPortraitPage{{132, 160}, 4, 5};
 constexpr float kToolIconSize = 92;
 constexpr float kBarEdge = 12;
-constexpr float kBoardHalfWidth = 426;  // in landscape
 constexpr float kPhaseButtonHeight = 76;
 
 /// The tool panel: a row of tabs over the page of the chosen one.
@@ -212,7 +211,7 @@ private:
         const bool isBelow = platform::IsPortrait(platform::CurrentOrientation()) ||
                              !EditorBarFitsBesideBoard(Get<RectTransform>().Size().x);
         if (std::exchange(m_wasBelow, isBelow) == isBelow) return;
-        m_room.Stretch({kBarEdge, isBelow ? kBarEdge : kBoardHalfWidth, 0, kBarEdge});
+        m_room.Stretch({kBarEdge, isBelow ? kBarEdge : kBoardHalfWidthInLandscape, 0, kBarEdge});
         if (!isBelow) m_room.anchorMax.x = 0.5f;
         m_bar.Place(isBelow ? Anchor::Bottom : Anchor::BottomLeft);
         m_controls.axis = isBelow ? Axis::Horizontal : Axis::Vertical;

@@ -27,7 +27,6 @@ constexpr float kCounterBand = kEdge + kCounterHeight + kEdge;
 constexpr Vec2 kPowerTimerRoom{400, 52};
 
 // The room that the board is framed in, between the panels.
-constexpr float kBoardHalfWidthInLandscape = 426;
 constexpr float kLowestBoardTopInPortrait = 920;  // where the goals are at their tallest
 constexpr float kNoticeBand = 72;                 // a notice below the buttons, and its gap
 constexpr float kEditorBarBand = 300;
