@@ -67,6 +67,21 @@ TEST(TemplatePaths, EveryCriterionHasADrawnPictureInEveryWorld) {
     }
 }
 
+TEST(TemplatePaths, OnlyAWorldsOwnObstaclesArePicturedByWorld) {
+    using enum DoodadType;
+    const struct {
+        DoodadType doodad;
+        bool isCommon;
+    } cases[] = {{eS1, false}, {eL2, false}, {eNone, true}, {ePresent_Blaster, true}, {eSpawnSpot_Door, true}};
+    for (const auto& [doodad, isCommon] : cases) {
+        const GameGoalCriteriaV2 criterion{GameGoalCriteriaTypeV2::destroyDoodads, doodad};
+        const std::string meadow = CriteriaIconPath(criterion, Zi2Tileset::eWorld1);
+        const std::string winter = CriteriaIconPath(criterion, Zi2Tileset::eWorld6);
+        EXPECT_EQ(meadow == winter, isCommon) << meadow;
+        EXPECT_EQ(meadow.starts_with("criteriatypeicons/Common/"), isCommon) << meadow;
+    }
+}
+
 TEST(TemplatePaths, EveryTowerTwistAndRewardHasItsTemplate) {
     TestApp app;
     std::vector<std::string> paths{std::string(kUnknownIconPath), std::string(kPlaceholderRewardIconPath),

@@ -109,18 +109,6 @@ TEST(Hud, PanelsFollowTheirGoalsInBothLayouts) {
     EXPECT_TRUE(icons[1]->m_selectedIcon->IsActive() && !icons[1]->m_greenCheckIcon->IsActive());
 }
 
-/// Where the corners and the middle of every tile are seen.
-std::vector<Vec2> TilePoints(const Board& board) {
-    std::vector<Vec2> points;
-    for (const Zi2GameTile* tile : board.theMap) {
-        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{0}}) {
-            points.emplace_back(board.view.ActiveCamera().WorldToScreenPoint(
-                tile->Object().TransformPoint({corner * kGameTileWH / 2.f, 0})));
-        }
-    }
-    return points;
-}
-
 TEST(Hud, NothingCoversATileOrLeavesTheScreen) {
     TestLevel level{BusyLevel(), {.mode = {.isChallengeModeLevel = true}}};
     level->Tap("Pause");
@@ -167,6 +155,48 @@ TEST(Hud, FourGoalPanelsStayReadableOnAPhone) {
             return true;
         });
     }
+}
+
+TEST(Hud, FourCountersAndAColumnOfGoalsOnEachSideKeepTheirSizeOnEveryScreen) {
+    constexpr float kEdgeClearance = 4;  // pixels
+    Zi2LevelDef def = SketchLevel({"1..1.", "D...J"});
+    def.enabledTowers.SetEnabled(TowerType::Battery, true);
+    def.startingCoins = 1500;
+    AddGoal(def, 0, WinPlusStar, {Survive(11)});
+    AddGoal(def, 1, star, {KeepCookies(9)});
+    TestLevel level{def};
+    for (const glm::ivec2 size : kScreenShapes) {
+        level->Resize(size);
+        level->Wait(0.5f);
+        const std::string where = fmt::format("at {} x {}", size.x, size.y);
+        EXPECT_THAT(ShrunkTexts(*FindObject("GameUICanvas/SafeZone")), IsEmpty()) << where;
+        EXPECT_THAT(TextsOf("WaveText"), ElementsAre("1")) << where;
+        if (!platform::IsPortrait(platform::CurrentOrientation())) continue;
+        const Rect inside{Vec2{kEdgeClearance}, Vec2{size} - kEdgeClearance};
+        const Rect counters = FindObject("Counters")->Get<RectTransform>().ScreenRect();
+        EXPECT_EQ(counters.Intersection(inside), counters) << "they keep clear of the edges " << where;
+    }
+}
+
+TEST(Hud, TheMarksAndTheRewardsPopStayInTheirPlaces) {
+    constexpr int kPopFrames = 45;  // the delay and the punch
+    constexpr float kOutline = 4;   // pixels round a number
+    Zi2LevelDef def = SketchLevel({"1..1.", "D...J"});
+    AddGoal(def, 0, star, {Build(TowerType::Blaster, 1)});
+    TestLevel level{def};
+    level.HoldWaves();
+    UseMenu(level, 1, 1, "BuildBlaster");
+    const auto rectOf = [](std::string_view name) { return FindObject(name)->Get<RectTransform>().ScreenRect(); };
+    const Rect plate = FindObject("GoalHeader")->Parent()->Get<RectTransform>().ScreenRect();
+    float widest = 0;
+    for (int frame = 0; frame < kPopFrames; ++frame) {
+        const Rect label = rectOf("RewardLabel");
+        widest = std::max(widest, label.Size().x);
+        EXPECT_EQ(label.Intersection(plate), label) << "frame " << frame;
+        level->Step();
+    }
+    EXPECT_GT(widest, rectOf("RewardLabel").Size().x * 1.1f) << "it still pops";
+    EXPECT_GE(rectOf("CriterionText").min.x - rectOf("Done").max.x, kOutline) << "the check stays off the number";
 }
 
 TEST(Hud, ABusyLevelsInterfaceAddsFewDrawCalls) {

@@ -1,4 +1,5 @@
 #include "core/services/Time2.h"
+#include "engine/widgets/RectTransform.h"
 #include "support/InterfaceTesting.h"
 #include "ui/tutorials/TutorialHint.h"
 
@@ -97,6 +98,29 @@ TEST(Tutorials, AHintStepIsDoneByATowerBuiltAnywhereButATargetOnlyByItsOwnObstac
     level->Step(2);
     EXPECT_THAT(TextsOf("HintText"), IsEmpty()) << "it waits while the rock is being broken";
     EXPECT_FALSE(FindObject("Pointer"));
+}
+
+TEST(Tutorials, OnceOnlyWordsAreLeftTheHandPointsAtPlayWhileTheLevelWaits) {
+    const auto pointsAtPlay = [] {
+        const SceneObject* hand = FindObject("PlayPointer");
+        return hand && FindObject("Unpause")->Get<RectTransform>().ScreenRect().Contains(
+                           hand->Get<RectTransform>().ScreenRect().Center());
+    };
+    TestLevel level{OpenField(), {.slot = LevelSlot(1, 3), .stayAtIntro = true}};
+    level.HoldWaves();
+    level->Tap("Play");
+    ASSERT_TRUE(Await(level, "TutorialOk", 12));
+    level->Tap("TutorialOk");
+    level->Step(2);
+    EXPECT_THAT(TextsOf("HintText"), ElementsAre("Hold out for 10 waves to win!"));
+    EXPECT_TRUE(pointsAtPlay());
+    level->Resize({540, 1200});
+    level->Step(2);
+    EXPECT_TRUE(pointsAtPlay());
+    level->Tap("Unpause");
+    level->Step(2);
+    EXPECT_FALSE(FindObject("PlayPointer"));
+    EXPECT_THAT(TextsOf("HintText"), ElementsAre("Hold out for 10 waves to win!"));
 }
 
 TEST(Tutorials, AResumedLevelShowsItsTutorialAtOnce) {

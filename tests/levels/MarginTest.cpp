@@ -81,6 +81,12 @@ TEST(CurveTargets, SaysWhichTargetAWorldMisses) {
             world[position - 1].naive.stars = wins ? stars : 0;
         };
     };
+    const auto unmeasured = [](int position) {
+        return [=](std::vector<LevelMeasure>& world) { world.erase(world.begin() + position - 1); };
+    };
+    const auto unplayed = [](int position) {
+        return [=](std::vector<LevelMeasure>& world) { world[position - 1].naive = {}; };
+    };
     using Change = std::function<void(std::vector<LevelMeasure>&)>;
     const struct {
         int world;
@@ -95,26 +101,26 @@ TEST(CurveTargets, SaysWhichTargetAWorldMisses) {
         {2, {margin(20, 24)}, "220 leaves too little room: its margin 1.20 is below 1.25"},
         {1, {naive(3, true, 1)}, "103 is a tutorial that naive wins with 1 stars, fewer than 2"},
         {1, {naive(6, false)}, "106 is a tutorial that naive wins with 0 stars, fewer than 2"},
+        {3, {unmeasured(20), unmeasured(7)}, "world 3 is not judged whole: 307, 320 not measured"},
+        {3, {unplayed(1)}, "world 3 is not judged whole: naive did not play 301"},
     };
     for (const auto& [world, changes, missed] : cases) {
         std::vector<LevelMeasure> levels = GoodWorld(world);
         for (const Change& change : changes) change(levels);
-        EXPECT_THAT(MissedTargets(levels), ElementsAre(HasSubstr(missed)));
+        EXPECT_THAT(MissedTargets(levels, {world}), ElementsAre(HasSubstr(missed)));
     }
 }
 
-TEST(CurveTargets, JudgeOnlyWholeWorldsThatNaivePlayed) {
-    std::vector<LevelMeasure> levels = GoodWorld(1);
-    for (LevelMeasure& level : levels) level.marginSteps = 1;
-    EXPECT_THAT(MissedTargets({levels.begin() + 1, levels.end()}), IsEmpty());
-
-    levels.front().naive = {};
-    EXPECT_THAT(MissedTargets(levels), IsEmpty());
-
-    std::vector<LevelMeasure> two = GoodWorld(3);
-    const std::vector<LevelMeasure> good = GoodWorld(4);
-    two.insert(two.end(), good.begin(), good.end());
-    EXPECT_THAT(MissedTargets(two), IsEmpty());
+TEST(CurveTargets, JudgeEveryWorldOfTheCampaignUnlessToldWhich) {
+    std::vector<LevelMeasure> levels;
+    for (int world = 1; world <= WorldCount::numWorlds; ++world) {
+        const std::vector<LevelMeasure> good = GoodWorld(world);
+        if (world != 5) levels.insert(levels.end(), good.begin(), good.end());
+    }
+    EXPECT_THAT(MissedTargets(levels), ElementsAre(HasSubstr("world 5 is not judged whole: 501, 502")));
+    EXPECT_THAT(MissedTargets(levels, {3, 4}), IsEmpty());
+    levels.front().marginSteps = 1;
+    EXPECT_THAT(MissedTargets(levels, {}), IsEmpty());
 }
 
 }  // namespace

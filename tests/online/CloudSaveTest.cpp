@@ -105,6 +105,15 @@ TEST_F(CloudSave, ChangesGoUpEveryTwentySecondsAndOnLeaving) {
               std::chrono::hours(24));
 }
 
+TEST_F(CloudSave, APlayerWhoCannotSignInIsToldOnceThatNothingGoesUp) {
+    Start("phone", [] { platform::SetSettings({}); });
+    for (int slot = 101; slot <= 105; ++slot) Win(slot, 3);
+    app->Wait(1);
+    EXPECT_EQ(std::ranges::count_if(
+                  app.log(), [](const std::string& line) { return line.find("logged in") != std::string::npos; }),
+              1);
+}
+
 TEST_F(CloudSave, TheLastChangeBeforeQuittingArrives) {
     Start("phone");
     SignIn("ann");

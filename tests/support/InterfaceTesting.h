@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/Camera.h"
+#include "engine/widgets/Placement.h"
+#include "engine/widgets/Text.h"
 #include "progress/PersistentDataManager.h"
 #include "support/TestLevel.h"
 
@@ -22,6 +25,35 @@ inline Texts TextsOf(std::string_view objectName) {
         if (shown.object->Name() == objectName) texts.push_back(shown.text);
     }
     return texts;
+}
+
+/// The shown one-line texts below `root` that are drawn smaller than their own size: shrunk to fit their room, or
+/// scaled down with what holds them.
+inline Texts ShrunkTexts(SceneObject& root) {
+    constexpr float kTolerance = 0.99f;
+    Texts shrunk;
+    const Placement own = PlacementOf(root);
+    const float scale = glm::length(Vec3{own.matrix[1]});
+    WalkWidgets(root, own, [&](SceneObject& object, const Placement& placement) {
+        const Text* text = object.Find<Text>();
+        if (!text || text->text().empty() || text->wrap) return true;
+        const bool fits = placement.area.Size().x >= text->MeasureWidth().preferred * kTolerance;
+        if (!fits || glm::length(Vec3{placement.matrix[1]}) < scale * kTolerance) shrunk.push_back(text->text());
+        return true;
+    });
+    return shrunk;
+}
+
+/// Where the corners and the middle of every tile are seen.
+inline std::vector<Vec2> TilePoints(const Board& board) {
+    std::vector<Vec2> points;
+    for (const Zi2GameTile* tile : board.theMap) {
+        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{0}}) {
+            points.emplace_back(board.view.ActiveCamera().WorldToScreenPoint(
+                tile->Object().TransformPoint({corner * kGameTileWH / 2.f, 0})));
+        }
+    }
+    return points;
 }
 
 inline int CountShown(std::string_view objectName) {

@@ -11,6 +11,7 @@
 #include "level/map/PhaseRecords.h"
 #include "platform/Files.h"
 #include "support/EditorTesting.h"
+#include "support/InterfaceTesting.h"
 #include "support/TestLevel.h"
 #include "ui/editor/EditorTools.h"
 #include "ui/editor/LevelEditorManager.h"
@@ -89,6 +90,22 @@ TEST(Editor, EveryToolHasAPictureInEveryWorld) {
         for (int mode = 0; mode <= ToInt(EditorMode::eTowerHeartBomb); ++mode) {
             EXPECT_TRUE(ToolIcon(static_cast<EditorMode>(mode), tileset)) << "tool " << mode;
         }
+    }
+}
+
+TEST(Editor, ItsBarKeepsItsWordsWholeAndOffTheBoardOnEveryScreen) {
+    std::vector<std::string_view> rows(9, ".........");
+    rows.front() = "D.......J";
+    EditedLevel level{SketchLevel(rows)};
+    for (const glm::ivec2 size : kScreenShapes) {
+        level->Resize(size);
+        level->Wait(1);
+        SceneObject& bar = *FindObject("Bar Room");
+        EXPECT_THAT(ShrunkTexts(bar), testing::IsEmpty()) << size.x << " x " << size.y;
+        const Rect button = FindObject("Editor")->Get<RectTransform>().ScreenRect();
+        const std::vector<Vec2> tiles = TilePoints(level.board());
+        EXPECT_TRUE(std::ranges::none_of(tiles, [&](Vec2 point) { return button.Contains(point); }))
+            << size.x << " x " << size.y;
     }
 }
 

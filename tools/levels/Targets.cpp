@@ -3,21 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <optional>
+#include <numeric>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "core/data/Worlds.h"
 
 namespace {
 
-// In steps of 0.05.
-constexpr int kGentleMargin = 50;   // for each of a world's first levels
-constexpr int kLeastMargin = 25;    // for every level, so that play short of perfect has room
+// In steps of the margin search.
 constexpr int kMostRise = 10;       // above the lowest margin of the levels before
 constexpr int kLastLevelSlack = 2;  // the last level is the hardest of its world, or nearly
 
-constexpr int kGentleLevels = 5;  // from the first
 constexpr int kGentleNaiveWins = 4;
 constexpr int kHardLevelsFrom = 16;
 constexpr int kHardNaiveWins = 1;
@@ -42,9 +40,9 @@ void JudgeWorld(int world, const std::array<const LevelMeasure*, kLevelsPerWorld
     };
 
     for (int position = 1; position <= kGentleLevels; ++position) {
-        if (at(position).marginSteps < kGentleMargin)
+        if (at(position).marginSteps < kGentleMarginSteps)
             missed.push_back(fmt::format("{} opens world {} too hard: its margin {} is below {}", at(position).slot,
-                                         world, Figure(at(position).marginSteps), Figure(kGentleMargin)));
+                                         world, Figure(at(position).marginSteps), Figure(kGentleMarginSteps)));
     }
     if (const int wins = naiveWinsOf(1, kGentleLevels); wins < kGentleNaiveWins)
         missed.push_back(fmt::format("world {}: naive wins {} of levels 1 to {}, fewer than {}", world, wins,
@@ -70,9 +68,9 @@ void JudgeWorld(int world, const std::array<const LevelMeasure*, kLevelsPerWorld
                                      kHardLevelsFrom, kLevelsPerWorld, kHardNaiveWins));
 
     for (const LevelMeasure* level : levels) {
-        if (level->marginSteps < kLeastMargin)
+        if (level->marginSteps < kLeastMarginSteps)
             missed.push_back(fmt::format("{} leaves too little room: its margin {} is below {}", level->slot,
-                                         Figure(level->marginSteps), Figure(kLeastMargin)));
+                                         Figure(level->marginSteps), Figure(kLeastMarginSteps)));
     }
     if (world != 1) return;
     for (int position = 1; position <= kTutorials; ++position) {
@@ -86,15 +84,37 @@ void JudgeWorld(int world, const std::array<const LevelMeasure*, kLevelsPerWorld
 }  // namespace
 
 std::vector<std::string> MissedTargets(const std::vector<LevelMeasure>& measures) {
-    std::map<int, std::array<const LevelMeasure*, kLevelsPerWorld>> worlds;
+    std::vector<int> worlds(WorldCount::numWorlds);
+    std::iota(worlds.begin(), worlds.end(), 1);
+    return MissedTargets(measures, worlds);
+}
+
+std::vector<std::string> MissedTargets(const std::vector<LevelMeasure>& measures, const std::vector<int>& worlds) {
+    std::map<int, std::array<const LevelMeasure*, kLevelsPerWorld>> measured;
     for (const LevelMeasure& level : measures) {
         const int position = PositionOfSlot(level.slot);
-        if (position < 1 || position > kLevelsPerWorld || level.naive.slot != level.slot) continue;
-        worlds[WorldOfSlot(level.slot)][static_cast<std::size_t>(position - 1)] = &level;
+        if (position >= 1 && position <= kLevelsPerWorld)
+            measured[WorldOfSlot(level.slot)][static_cast<std::size_t>(position - 1)] = &level;
     }
     std::vector<std::string> missed;
-    for (const auto& [world, levels] : worlds) {
-        if (std::ranges::find(levels, nullptr) == levels.end()) JudgeWorld(world, levels, missed);
+    for (const int world : worlds) {
+        const auto& levels = measured[world];
+        std::vector<int> unmeasured, unplayed;
+        for (int position = 1; position <= kLevelsPerWorld; ++position) {
+            const LevelMeasure* level = levels[static_cast<std::size_t>(position - 1)];
+            if (!level) {
+                unmeasured.push_back(LevelSlot(world, position));
+            } else if (level->naive.slot != level->slot) {
+                unplayed.push_back(level->slot);
+            }
+        }
+        if (!unmeasured.empty())
+            missed.push_back(
+                fmt::format("world {} is not judged whole: {} not measured", world, fmt::join(unmeasured, ", ")));
+        if (!unplayed.empty())
+            missed.push_back(
+                fmt::format("world {} is not judged whole: naive did not play {}", world, fmt::join(unplayed, ", ")));
+        if (unmeasured.empty() && unplayed.empty()) JudgeWorld(world, levels, missed);
     }
     return missed;
 }

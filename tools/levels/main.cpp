@@ -49,11 +49,16 @@ void AddPlayCommand(CLI::App& app, PlayOptions& options, int& exitCode) {
         [slots, &options, &exitCode] { exitCode = PlayLevels(SlotsNamed(slots->results()), options, std::cout); });
 }
 
-/// Whole worlds are judged against the curve's targets, which takes a game of `naive` on each level.
-bool HasWholeWorld(const std::vector<int>& slots) {
+/// The worlds of which every level is asked for: they are judged against the curve's targets, which takes a game of
+/// `naive` on each level.
+std::vector<int> WholeWorlds(const std::vector<int>& slots) {
     std::map<int, std::set<int>> positions;
     for (int slot : slots) positions[WorldOfSlot(slot)].insert(PositionOfSlot(slot));
-    return std::ranges::any_of(positions, [](const auto& world) { return world.second.size() == kLevelsPerWorld; });
+    std::vector<int> worlds;
+    for (const auto& [world, asked] : positions) {
+        if (asked.size() == kLevelsPerWorld) worlds.push_back(world);
+    }
+    return worlds;
 }
 
 void AddMarginCommand(CLI::App& app, PlayOptions& options, int& exitCode) {
@@ -68,12 +73,14 @@ void AddMarginCommand(CLI::App& app, PlayOptions& options, int& exitCode) {
         command->add_option("SLOT", "101 to 820, or all")->required()->expected(1, -1)->allow_extra_args();
     command->callback([slots, chart, &options, &exitCode] {
         const std::vector<int> levels = SlotsNamed(slots->results());
-        const auto measures = MeasureMargins(levels, options, *chart || HasWholeWorld(levels), std::cout);
+        const std::vector<int> wholeWorlds = WholeWorlds(levels);
+        const auto measures = MeasureMargins(levels, options, *chart || !wholeWorlds.empty(), std::cout);
         if (!measures) {
             exitCode = EXIT_FAILURE;
             return;
         }
-        for (const std::string& target : MissedTargets(*measures)) std::cout << "missed: " << target << '\n';
+        for (const std::string& target : MissedTargets(*measures, wholeWorlds))
+            std::cout << "missed: " << target << '\n';
         if (*chart && !DrawChart(*measures, chart->as<std::string>())) {
             std::cerr << "cannot write " << chart->as<std::string>() << '\n';
             exitCode = EXIT_FAILURE;

@@ -102,8 +102,6 @@ void RegisterObstaclePortraits(Zi2Tileset tileset) {
         const auto model = [=] { return ObstacleFigure(tileset, type); };
         RegisterPortrait(ObstacleIconPath(tileset, type), model, 36, 0);
     }
-    RegisterPortrait(
-        ObstacleIconPath(tileset, DoodadType::eNone), [=] { return ObstacleGroupFigure(tileset); }, 30, 0);
 }
 
 bool IsProp(DoodadType type) {
@@ -125,6 +123,7 @@ void RegisterIcons() {
             RegisterPortrait(
                 PropIconPath(type), [type] { return toys::PropShape(type); }, 36, 12);
     }
+    RegisterPortrait(PropIconPath(DoodadType::eNone), ObstacleHeapFigure, 30, 0);
 }
 
 std::string PropIconPath(DoodadType type) {

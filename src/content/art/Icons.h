@@ -8,7 +8,8 @@
 /// ("UI/biSell", "Ui/Currency/JadeIcon"), and the pictures taken of the towers and props.
 void RegisterIcons();
 
-/// The picture of a present, door, plate, sweater, smashed piggy bank or the cookie jar.
+/// The picture of a present, door, plate, sweater, smashed piggy bank or the cookie jar, or of a heap of obstacles
+/// from several worlds for `eNone`, any obstacle.
 std::string PropIconPath(DoodadType type);
-/// The picture of a world's own obstacle, `eS1` to `eL2`, or of a group of them for `eNone`, any of them.
+/// The picture of a world's own obstacle, `eS1` to `eL2`.
 std::string ObstacleIconPath(Zi2Tileset tileset, DoodadType type);

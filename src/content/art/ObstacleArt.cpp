@@ -54,8 +54,7 @@ Mesh ObstacleFigure(Zi2Tileset tileset, DoodadType type) {
     return ObstacleShape(ArtOf(tileset), type);
 }
 
-Mesh ObstacleGroupFigure(Zi2Tileset tileset) {
-    const WorldArt& world = ArtOf(tileset);
-    return world.large[0]().Scaled(0.7f).At(0.15f, 0, 0.35f) + world.small[0]().Scaled(0.85f).At(-0.5f, 0, -0.3f) +
-           world.small[1]().Scaled(0.85f).At(0.55f, 0, -0.45f);
+Mesh ObstacleHeapFigure() {
+    return kMeadow.small[1]().Scaled(0.85f).At(0.22f, 0, 0.3f) + kMeadow.small[0]().Scaled(0.8f).At(-0.32f, 0, 0.12f) +
+           kOceanIsland.small[2]().Scaled(0.8f).At(0.02f, 0, -0.3f);
 }

@@ -10,5 +10,5 @@ void BuildObstacleModel(SceneObject& root, Zi2Tileset tileset, DoodadType type);
 
 /// The same with y up and at its own scale, to take a picture of.
 Mesh ObstacleFigure(Zi2Tileset tileset, DoodadType type);
-/// A large obstacle of the world with two small ones before it, which stand for any of them.
-Mesh ObstacleGroupFigure(Zi2Tileset tileset);
+/// A rock, a bush and a crate from different worlds, which stand for any obstacle of any world.
+Mesh ObstacleHeapFigure();

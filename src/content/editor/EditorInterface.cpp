@@ -2,7 +2,9 @@
 
 #include "content/editor/EditorParts.h"
 #include "content/game/GameScene.h"
+#include "content/game/interface/Hud.h"
 #include "level/Zi2GameManager.h"
+#include "platform/Screen.h"
 #include "ui/editor/EditorTools.h"
 #include "ui/editor/dialogs/FilesDialog.h"
 #include "ui/editor/dialogs/GameGoalsDialog.h"
@@ -31,9 +33,7 @@ struct PageShape {
 constexpr PageShape kLandscapePage{{172, 156}, 6, 3};
 constexpr PageShape kPortraitPage{{132, 160}, 4, 5};
 constexpr float kToolIconSize = 92;
-constexpr float kBarWidth = 300;
 constexpr float kBarEdge = 12;
-constexpr float kBoardHalfWidth = 426;  // in landscape
 constexpr float kPhaseButtonHeight = 76;
 
 /// The tool panel: a row of tabs over the page of the chosen one.
@@ -148,7 +148,7 @@ void BuildToolPanel(LevelEditorManager& editor) {
 
 void AddPhaseSelectButtons(SceneObject& bar, LevelEditorManager& editor) {
     const auto list = ScrollList(bar, "Phase Buttons", Axis::Horizontal, 6);
-    list.element().preferredWidth = kBarWidth;
+    list.element().preferredWidth = kEditorBarWidth;
     ContentOf(list).Get<LinearLayout>().padding = {6, 6, 6, 14};
     ContentOf(list).Add<PhaseList>().buildItem = [](SceneObject& item, int phaseID) {
         item.Add<LinearLayout>();
@@ -163,7 +163,7 @@ void AddPhaseSelectButtons(SceneObject& bar, LevelEditorManager& editor) {
 
 void AddCurrentToolButton(SceneObject& bar, LevelEditorManager& editor) {
     const auto button = TextButton(bar, {"", Special, [&editor] { editor.ToggleEditorDialog(); }, "editor", "Editor"});
-    button.element().preferredWidth = kBarWidth;
+    button.element().preferredWidth = kEditorBarWidth;
     auto& display = button.Object().Add<CurrentToolDisplay>();
     display.icon = button.Object().FindChild("Icon")->Get<Image>();
     display.icon->Get<RectTransform>().SetSize(Vec2{76});
@@ -199,14 +199,34 @@ private:
     void OnLateUpdate() override { bar->SetActive(!placingScreen->IsActive()); }
 };
 
-/// Beside the board in landscape and below it in portrait. It shrinks rather than cover a tile.
+/// Beside the board in landscape where there is room, and otherwise in a row below it, where the board leaves a band.
+class BarPlacement final : public Component {
+public:
+    BarPlacement(RectTransform& room, RectTransform& bar, LinearLayout& controls)
+        : m_room(room), m_bar(bar), m_controls(controls) {}
+
+private:
+    void OnEnable() override { OnUpdate(); }
+    void OnUpdate() override {
+        const bool isBelow = platform::IsPortrait(platform::CurrentOrientation()) ||
+                             !EditorBarFitsBesideBoard(Get<RectTransform>().Size().x);
+        if (std::exchange(m_wasBelow, isBelow) == isBelow) return;
+        m_room.Stretch({kBarEdge, isBelow ? kBarEdge : kBoardHalfWidthInLandscape, 0, kBarEdge});
+        if (!isBelow) m_room.anchorMax.x = 0.5f;
+        m_bar.Place(isBelow ? Anchor::Bottom : Anchor::BottomLeft);
+        m_controls.axis = isBelow ? Axis::Horizontal : Axis::Vertical;
+    }
+
+    RectTransform& m_room;
+    RectTransform& m_bar;
+    LinearLayout& m_controls;
+    std::optional<bool> m_wasBelow;
+};
+
+/// It shrinks rather than cover a tile.
 Piece<LinearLayout> AddBar(SceneObject& canvas) {
     const auto room = Layer(canvas, "Bar Room");
-    WhenTurned(room, [&rect = *room](bool portrait) {
-        rect.Stretch({kBarEdge, portrait ? kBarEdge : kBoardHalfWidth, 0, kBarEdge});
-        if (!portrait) rect.anchorMax.x = 0.5f;
-    });
-    const auto bar = Column(room, 4).At(Anchor::BottomLeft).InPortrait(Anchor::Bottom);
+    const auto bar = Column(room, 4).At(Anchor::BottomLeft);
     bar.Object().Get<SizeFitter>().marginInParent = Vec2{0};
     return bar;
 }
@@ -221,8 +241,7 @@ void BuildEditor(SceneObject& root, Zi2GameManager& game) {
     AddArrows(bar, editor);
     const auto controls = Row(bar, 4);
     controls->stretchChildren = true;
-    WhenTurned(controls,
-               [&layout = *controls](bool portrait) { layout.axis = portrait ? Axis::Horizontal : Axis::Vertical; });
+    canvas.Add<BarPlacement>(bar.Object().Parent()->Get<RectTransform>(), bar.rect(), *controls);
     AddPhaseSelectButtons(controls, editor);
     AddCurrentToolButton(controls, editor);
     BuildToolPanel(editor);

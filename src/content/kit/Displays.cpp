@@ -12,7 +12,15 @@ constexpr float kSmallestFont = 27;
 constexpr float kMostShrinkage = 0.7f;
 constexpr float kIconToFont = 1.45f;
 constexpr float kPillHeight = 72;
-constexpr float kPillIconSize = 84;
+
+/// A counter pill's icon, the room after its amount, and its least width, which keeps it still as the amount changes.
+struct PillShape {
+    float iconSize;
+    float endPadding;
+    float minWidth;
+};
+constexpr PillShape kPill{84, 26, 190};
+constexpr PillShape kCompactPill{68, 18, 150};
 constexpr float kRibbonHeight = 108;
 constexpr float kPulsesPerSecond = 1.2f;
 
@@ -70,12 +78,14 @@ Piece<Text> IconLabel(SceneObject& parent, const IconRef& icon, std::string_view
     return {row, *Label(row, text, style)};
 }
 
-Piece<Text> CounterPill(SceneObject& parent, std::string_view name, const IconRef& icon, std::string_view text) {
+Piece<Text> CounterPill(SceneObject& parent, std::string_view name, const IconRef& icon, std::string_view text,
+                        bool isCompact) {
+    const PillShape& shape = isCompact ? kCompactPill : kPill;
     const auto pill = Row(parent).Named(name).Size(0, kPillHeight);
-    pill->padding = {kPillIconSize + 4, 26, 0, 4};
-    pill.element().minWidth = 190;
-    Backing(pill, Surface::Pill).Fill({.left = kPillIconSize / 4});
-    Icon(pill, icon, kPillIconSize).At(Anchor::Left, {0, 2});
+    pill->padding = {shape.iconSize + 4, shape.endPadding, 0, 4};
+    pill.element().minWidth = shape.minWidth;
+    Backing(pill, Surface::Pill).Fill({.left = shape.iconSize / 4});
+    Icon(pill, icon, shape.iconSize).At(Anchor::Left, {0, 2});
     const auto amount = Label(pill, text, TextStyle::Outlined).Named(fmt::format("{}Text", name));
     amount->fontSize = 38;
     return {pill, *amount};

@@ -18,8 +18,10 @@ Piece<Image> Backing(SceneObject& parent, Surface surface, Color tint = kWhite, 
 Piece<Text> IconLabel(SceneObject& parent, const IconRef& icon, std::string_view text,
                       TextStyle style = TextStyle::Body);
 
-/// An amount on a dark pill, with its icon (the child "Icon") over the left end.
-Piece<Text> CounterPill(SceneObject& parent, std::string_view name, const IconRef& icon, std::string_view text = "0");
+/// An amount on a dark pill, with its icon (the child "Icon") over the left end. A compact pill has a smaller icon and
+/// ends closer to its amount, for a row of them across a narrow screen; its amount is as large.
+Piece<Text> CounterPill(SceneObject& parent, std::string_view name, const IconRef& icon, std::string_view text = "0",
+                        bool isCompact = false);
 /// A small label over its parent's top right corner.
 Piece<Text> Badge(SceneObject& parent, std::string_view text, Tone tone = Danger);
 /// A title on a band with forked tails.

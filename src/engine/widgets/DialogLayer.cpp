@@ -6,9 +6,21 @@
 #include "engine/widgets/CanvasGroup.h"
 
 namespace engine {
+namespace {
+
+/// Hides the canvas group of `owner` whole and keeps taps from it, or shows it again. `isHidden` is what was last set.
+void SetHidden(const Component& owner, bool& isHidden, bool hidden) {
+    if (isHidden == hidden) return;
+    isHidden = hidden;
+    auto& group = owner.Get<CanvasGroup>();
+    group.alpha = hidden ? 0.f : 1.f;
+    group.takesTaps = !hidden;
+}
+
+}  // namespace
 
 void DialogLayer::OnDisable() {
-    SetCovered(false);
+    SetHidden(*this, m_isCovered, false);
     Restack(this);
 }
 
@@ -19,33 +31,23 @@ void DialogLayer::Restack(const DialogLayer* leaving) {
     for (auto canvas = shown.rbegin(); canvas != shown.rend(); ++canvas) {
         auto* layer = (*canvas)->Find<DialogLayer>();
         if (!layer || layer == leaving) continue;
-        layer->SetCovered(isBelowADialog);
+        SetHidden(*layer, layer->m_isCovered, isBelowADialog);
         isBelowADialog = true;
     }
-}
-
-void DialogLayer::SetCovered(bool covered) {
-    if (m_isCovered == covered) return;
-    m_isCovered = covered;
-    auto& group = Get<CanvasGroup>();
-    group.alpha = covered ? 0.f : 1.f;
-    group.takesTaps = !covered;
 }
 
 void HiddenUnderDialogs::OnLateUpdate() {
     const Canvas* own = Object().FindInParents<Canvas>();
     const std::vector<Canvas*> shown = Canvas::Shown();
     const auto above = std::ranges::find(shown, own);
-    SetHidden(above != shown.end() &&
-              std::any_of(above + 1, shown.end(), [](const Canvas* canvas) { return canvas->Find<DialogLayer>(); }));
+    const bool isUnderADialog = above != shown.end() && std::any_of(above + 1, shown.end(), [](const Canvas* canvas) {
+                                    return canvas->Find<DialogLayer>();
+                                });
+    SetHidden(*this, m_isHidden, isUnderADialog);
 }
 
-void HiddenUnderDialogs::SetHidden(bool hidden) {
-    if (m_isHidden == hidden) return;
-    m_isHidden = hidden;
-    auto& group = Get<CanvasGroup>();
-    group.alpha = hidden ? 0.f : 1.f;
-    group.takesTaps = !hidden;
+void HiddenUnderDialogs::OnDisable() {
+    SetHidden(*this, m_isHidden, false);
 }
 
 }  // namespace engine

@@ -8,16 +8,12 @@ namespace engine {
 /// order and shown later), it is hidden and takes no taps, so that nothing of it shows round the edges of the one on
 /// top. It needs a `CanvasGroup` on its object.
 class DialogLayer final : public Component {
-public:
-    bool IsCovered() const { return m_isCovered; }
-
 private:
     void OnEnable() override { Restack(nullptr); }
     void OnDisable() override;
     void OnLateUpdate() override { Restack(nullptr); }
 
     static void Restack(const DialogLayer* leaving);
-    void SetCovered(bool covered);
 
     bool m_isCovered = false;
 };
@@ -25,14 +21,9 @@ private:
 /// Something on a canvas below the dialogs, such as a notice over the scene, that would read oddly round the edges of a
 /// dialog. While a dialog lies over its canvas it is hidden rather than dimmed. It needs a `CanvasGroup` on its object.
 class HiddenUnderDialogs final : public Component {
-public:
-    bool IsHidden() const { return m_isHidden; }
-
 private:
-    void OnDisable() override { SetHidden(false); }
+    void OnDisable() override;
     void OnLateUpdate() override;
-
-    void SetHidden(bool hidden);
 
     bool m_isHidden = false;
 };

@@ -1,5 +1,7 @@
 #include "progress/cloud/CloudSaveQueue.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "progress/PersistentDataManager.h"
 #include "progress/cloud/CloudFiles.h"
@@ -24,8 +26,12 @@ void CloudSaveQueue::OnUpdate() {
 
 void CloudSaveQueue::EnqueuePlayfabOperation(CloudOp op) {
     if (!platform::BackendClient::instance().IsLoggedIn()) {
-        LogWarning("Failed to EnqueuePlayfabOperation because we aren't logged in yet");
-    } else if (Get<CloudFiles>().s_gotEntityKey()) {
+        if (!std::exchange(m_hasWarnedOfNoLogin, true))
+            LogWarning("Failed to EnqueuePlayfabOperation because we aren't logged in yet");
+        return;
+    }
+    m_hasWarnedOfNoLogin = false;
+    if (Get<CloudFiles>().s_gotEntityKey()) {
         m_cloudOpQueue.insert(op);
     }
 }

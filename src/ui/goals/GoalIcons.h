@@ -18,9 +18,9 @@ public:
 inline constexpr std::string_view kUnknownIconPath = "UnknownIconPrefab";
 inline constexpr std::string_view kPlaceholderRewardIconPath = "gamegoalrewardtypeiconsV2/RewardTypeNYIPrefab";
 
-/// False for the obstacles that each world has its own of, and for any of them (`eNone`).
+/// False for the obstacles that each world has its own of; "any obstacle" (`eNone`) looks alike in every world.
 constexpr bool IsCommonDoodadType(DoodadType doodadType) {
-    return doodadType > DoodadType::eL2 && doodadType != DoodadType::eNone;
+    return doodadType > DoodadType::eL2;
 }
 
 /// Empty for a kind of criterion that does not exist.

@@ -30,7 +30,7 @@ void TutorialHint::OnUpdate() {
     m_readFor += step.deed == Deed::Read ? Time2::deltaTime() : 0;
     const bool isWaiting = step.deed == Deed::Break && tile->myObstacle == board.currentDoodadTarget;
     const bool isShown = !m_menuIsOpen && !isWaiting;
-    Show(isShown, isShown && tile && tile->Object().IsActiveInScene());
+    Show(isShown, isShown && tile && tile->Object().IsActiveInScene(), isShown && !step.tile);
     if (tile) m_hand->anchoredPosition = board.view.CanvasPoint(tile->Object().Position());
     for (const Bubble& bubble : m_bubbles) {
         SetText(bubble.text, step.text);
@@ -58,8 +58,9 @@ void TutorialHint::NextStep() {
     m_readFor = 0;
 }
 
-void TutorialHint::Show(bool bubble, bool hand) const {
+void TutorialHint::Show(bool bubble, bool hand, bool playHand) const {
     m_hand->Object().SetActive(hand);
+    m_playPointers.SetShown(playHand);
     for (const Bubble& each : m_bubbles) each.button->Object().SetActive(bubble);
 }
 

@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "core/data/TileCoords.h"
+#include "level/Shown.h"
 #include "ui/Filling.h"
 
 class Tutorial_TapGameTile;
 class Zi2GameTile;
 
 /// Walks the player through a few taps: a hand points at one tile after another, and a bubble says why. It steps
-/// aside while a tile menu is open, so that nothing stands over the menu.
+/// aside while a tile menu is open, so that nothing stands over the menu. Once only words are left, the hand points at
+/// the play button while the level waits for it.
 class TutorialHint final : public Component {
 public:
     /// What a step asks of the player.
@@ -42,6 +44,8 @@ public:
     /// Anchored to the bottom left of the canvas.
     Handle<RectTransform> m_hand;
     std::vector<Bubble> m_bubbles;
+    /// Hands on the play buttons of both layouts, hidden with their buttons.
+    InBothLayouts m_playPointers;
 
 private:
     void OnCreate() override;
@@ -50,7 +54,7 @@ private:
     /// `tile` is the step's, or null for words alone.
     bool IsDone(const Step& step, const Zi2GameTile* tile) const;
     void NextStep();
-    void Show(bool bubble, bool hand) const;
+    void Show(bool bubble, bool hand, bool playHand = false) const;
     void Finish() const;
 
     size_t m_current = 0;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/data/Worlds.h"
+#include "levels/Targets.h"
 #include "levels/chart/Canvas.h"
 #include "platform/Files.h"
 
@@ -30,8 +31,8 @@ constexpr float kDotInside = 5;
 constexpr float kDash = 9;
 
 constexpr float kHighestShown = 7;  // margins above are drawn at the top, with their figure
-constexpr float kGentleMargin = 2.5f;
-constexpr float kLeastMargin = 1.25f;
+constexpr float kGentleMargin = static_cast<float>(kGentleMarginSteps) / MarginSearch::kStepsPerUnit;
+constexpr float kLeastMargin = static_cast<float>(kLeastMarginSteps) / MarginSearch::kStepsPerUnit;
 
 constexpr Rgb kBackground{0xf3ead8};
 constexpr Rgb kPanel{0xfffaf0};
@@ -78,8 +79,11 @@ void DrawKey(Canvas& canvas, const Faces& faces) {
     constexpr float kMarkWidth = 30;
     constexpr float kSpacing = 26;
     constexpr float kBaseline = 7;  // below the middle of a mark
-    const std::array<std::pair<int, std::string_view>, 4> entries{
-        {{0, "naive wins"}, {1, "naive loses"}, {2, "2.5 for levels 1 to 5"}, {3, "1.25 for all"}}};
+    const std::array<std::pair<int, std::string>, 4> entries{
+        {{0, "naive wins"},
+         {1, "naive loses"},
+         {2, fmt::format("{:g} for levels 1 to {}", kGentleMargin, kGentleLevels)},
+         {3, fmt::format("{:g} for all", kLeastMargin)}}};
     float width = 0;
     for (const auto& [mark, text] : entries) width += kMarkWidth + Canvas::WidthOf(faces.label, text) + kSpacing;
     float x = kWidth - kGap - width + kSpacing;

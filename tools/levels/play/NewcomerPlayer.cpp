@@ -29,6 +29,14 @@ std::optional<TileCoords> PointedTile(const Board& board) {
     return nearest;
 }
 
+/// Whether the tutorial's pointing hand stands on the play button.
+bool PointsAtPlay() {
+    const SceneObject* pointer = FindObject("PlayPointer");
+    const SceneObject* play = FindObject("Unpause");
+    return pointer && play &&
+           play->Get<RectTransform>().ScreenRect().Contains(pointer->Get<RectTransform>().ScreenRect().Center());
+}
+
 const Zi2Obstacle* ObstacleOn(const Zi2GameTile& tile) {
     const auto* obstacle = tile.myObstacle ? tile.myObstacle->Find<Zi2Obstacle>() : nullptr;
     return obstacle && !obstacle->isDead && !obstacle->notTargetable ? obstacle : nullptr;
@@ -62,6 +70,10 @@ void NewcomerPlayer::Move(Hand& hand) {
 }
 
 bool NewcomerPlayer::FollowPointer(const Board& board, const Wishes& wishes, Hand& hand) {
+    if (PointsAtPlay()) {
+        hand.Rest();
+        return true;
+    }
     const auto pointed = PointedTile(board);
     if (!pointed || m_refused[pointed->ToId(board.theMap.width())]) return false;
     const Zi2GameTile& tile = board.theMap.GetGameTile(pointed->x, pointed->y);

@@ -12,7 +12,8 @@ class Zi2Obstacle;
 
 /// Plays as someone new to the game: it does what the goal panels and the tutorial's pointing hand ask, and nothing
 /// more. It builds the towers that a goal names, where the hand points or else beside a route, upgrades what a goal
-/// names, marks what a goal asks to destroy, and otherwise lets the waves come.
+/// names, marks what a goal asks to destroy, and otherwise lets the waves come, as it does at once when the hand
+/// points at the play button.
 class NewcomerPlayer final : public Player {
 public:
     void Move(Hand& hand) override;

@@ -20,6 +20,8 @@ constexpr float kCriterionIconSize = 62;
 constexpr float kTextWidth = 98;  // a time wraps at it
 constexpr float kRewardSize = 46;
 constexpr float kMarkSize = 38;
+constexpr Vec2 kMarkOffset{-2, -2};   // inside the picture, clear of the number beside it
+constexpr float kRewardPunch = 0.8f;  // the label's pop stays inside the panel
 constexpr float kSparkleSeconds = 0.6f;
 constexpr Color kDarkestBrown = Rgb(0x1c0d03);  // pure red must show against it
 constexpr Color kTimerColor = kBrightGreen.WithAlpha(0.8f);
@@ -61,9 +63,10 @@ void BuildCriterionRow(SceneObject& root) {
     row.m_criteriaTypeIconRoot = Layer(picture, "IconRoot");
     row.m_noSmokingIcon = Icon(picture, "no", kMarkSize).At(Anchor::BottomLeft, {-6, -2});
     row.m_completedGoalCheckmarkIcon =
-        Icon(picture, "tick", kMarkSize).Named("Done").At(Anchor::BottomRight, {6, -2}).Hidden();
+        Icon(picture, "tick", kMarkSize).Named("Done").At(Anchor::BottomRight, kMarkOffset).Hidden();
 
-    row.m_failedGoalIcon = Icon(picture, "cross", kMarkSize).Named("Failed").At(Anchor::BottomRight, {6, -2}).Hidden();
+    row.m_failedGoalIcon =
+        Icon(picture, "cross", kMarkSize).Named("Failed").At(Anchor::BottomRight, kMarkOffset).Hidden();
     row.m_incrementCriteriaEffect = AddSparkle(picture);
 
     const auto texts = Column(root, 3);
@@ -85,7 +88,8 @@ void BuildCriterionRow(SceneObject& root) {
 void BuildRewardDisplay(SceneObject& root) {
     auto& display = root.Add<GoalRewardDisplay>();
     LineUp(root, Axis::Vertical, 0);
-    display.m_rewardLabel = SmallLabel(root, "Reward");
+    display.m_rewardLabel = SmallLabel(root, "Reward").Named("RewardLabel");
+    display.punchAmount = kRewardPunch;
     const auto prize = Row(root, 2);
     display.m_goalRewardTypeDisplayRoot = prize;
     display.m_successCheckmark = Icon(prize, "tick", kRewardSize).Named("GoalDone");

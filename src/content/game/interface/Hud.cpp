@@ -21,12 +21,12 @@ constexpr float kEdge = 12;
 constexpr float kTightGap = 8;
 constexpr float kCounterHeight = 72;
 constexpr float kShortCounterWidth = 150;
+constexpr float kCompactShortCounterWidth = 110;
 constexpr float kButtonBand = kEdge + kButtonSize + kTightGap;
 constexpr float kCounterBand = kEdge + kCounterHeight + kEdge;
 constexpr Vec2 kPowerTimerRoom{400, 52};
 
 // The room that the board is framed in, between the panels.
-constexpr float kBoardHalfWidthInLandscape = 426;
 constexpr float kLowestBoardTopInPortrait = 920;  // where the goals are at their tallest
 constexpr float kNoticeBand = 72;                 // a notice below the buttons, and its gap
 constexpr float kEditorBarBand = 300;
@@ -42,7 +42,7 @@ public:
 
     void AddFunds(SceneObject& row) const {
         auto& menu = row.Add<GameMenu>();
-        menu.m_coinAmountText = CounterPill(row, "Coins", "coin");
+        menu.m_coinAmountText = CounterPill(row, "Coins", "coin", "0", IsPortrait());
         const auto sparks = ShortCounter(row, "Sparks", "spark");
         menu.m_sparksAmountText = sparks;
         menu.m_sparkDisplay = sparks;
@@ -110,9 +110,12 @@ public:
     void FrameBoardIn(SceneObject& room) const { m_game.layout.m_boardRooms.*m_side = room; }
 
 private:
-    static Piece<Text> ShortCounter(SceneObject& row, std::string_view name, const IconRef& icon) {
-        const auto counter = CounterPill(row, name, icon);
-        counter.element().minWidth = kShortCounterWidth;
+    /// Portrait rows hold four counters across the narrowest phone.
+    bool IsPortrait() const { return m_side == &InBothLayouts::portrait; }
+
+    Piece<Text> ShortCounter(SceneObject& row, std::string_view name, const IconRef& icon) const {
+        const auto counter = CounterPill(row, name, icon, "0", IsPortrait());
+        counter.element().minWidth = IsPortrait() ? kCompactShortCounterWidth : kShortCounterWidth;
         return counter;
     }
 
@@ -171,7 +174,8 @@ private:
         const float widest = std::max(m_left.ScreenRect().Size().x, m_right.ScreenRect().Size().x) * unitsPerPixel;
         const float half = layout.Size().x / 2;
         const float reach = std::max(kBoardHalfWidthInLandscape, std::min(half - kEdge - widest, half - kButtonBand));
-        m_room.SetOffsetMin({-reach, m_room.offsetMin().y});
+        const bool isBarBelow = Board::Instance().thisIsTheEditorLevel && !EditorBarFitsBesideBoard(layout.Size().x);
+        m_room.SetOffsetMin({-reach, isBarBelow ? kButtonBand : kEdge});
         m_room.SetOffsetMax({reach, m_room.offsetMax().y});
     }
 
@@ -307,6 +311,10 @@ void AddJarLabel(SceneObject& overTheBoard) {
 }
 
 }  // namespace
+
+bool EditorBarFitsBesideBoard(float canvasWidth) {
+    return canvasWidth / 2 - kBoardHalfWidthInLandscape - kEdge >= kEditorBarWidth;
+}
 
 HudSlots BuildHud(const GameScene& scene) {
     Zi2GameManager& game = scene.game;

@@ -11,6 +11,10 @@ namespace {
 using Steps = std::vector<TutorialHint::Step>;
 
 constexpr float kHandSize = 96;
+constexpr float kPlayHandSize = 84;
+constexpr Vec2 kOnPlay{18, 16};  // from the middle of the play button, so that the hand stays on it
+
+using Side = Handle<SceneObject> InBothLayouts::*;
 
 using enum TutorialHint::Deed;
 
@@ -48,7 +52,8 @@ TutorialHint::Bubble AddBubble(SceneObject& notices, const TutorialHint& hint) {
     return {Label(bubble, "").Named("HintText"), tapper};
 }
 
-Tutorials::Hints AddHints(SceneObject& overTheBoard, const HudSlots& hud, Steps steps) {
+Tutorials::Hints AddHints(SceneObject& overTheBoard, const HudSlots& hud, const InBothLayouts& playButtons,
+                          Steps steps) {
     SceneObject& root = Layer(overTheBoard, "BoardHint").Hidden();
     auto& hint = root.Add<TutorialHint>();
     hint.m_steps = std::move(steps);
@@ -56,6 +61,11 @@ Tutorials::Hints AddHints(SceneObject& overTheBoard, const HudSlots& hud, Steps 
     Pulse(PointingHand(hint.m_hand->Object(), kHandSize), -0.16f);
 
     hint.m_bubbles = {AddBubble(*hud.notices.landscape, hint), AddBubble(*hud.notices.portrait, hint)};
+    for (const Side side : {&InBothLayouts::landscape, &InBothLayouts::portrait}) {
+        const auto hand = Area(*(playButtons.*side), "PlayPointer", Vec2{0}).At(Anchor::Center, kOnPlay).Hidden();
+        Pulse(PointingHand(hand, kPlayHandSize), -0.16f);
+        hint.m_playPointers.*side = hand.Object();
+    }
     return {root, {hint.m_bubbles[0].button->Object(), hint.m_bubbles[1].button->Object()}};
 }
 
@@ -66,7 +76,8 @@ void BuildTutorialHints(const GameScene& scene, const HudSlots& hud) {
     tutorials.m_timeControls = hud.timeControls;
     auto lessons = Lessons();
     for (size_t i = 0; i < lessons.size(); ++i) {
-        tutorials.m_hints[i] = AddHints(*scene.game.board.view.m_gameUICanvas, hud, std::move(lessons[i]));
+        tutorials.m_hints[i] =
+            AddHints(*scene.game.board.view.m_gameUICanvas, hud, scene.game.gcm.playButtons, std::move(lessons[i]));
     }
     scene.game.hooks.ShowTutorials = [&tutorials] { tutorials.ShowTutorialStuff(); };
 }
