@@ -153,7 +153,7 @@ CameraLayout::Sight CameraLayout::Look(const Rect& room) const {
     const TileMap& map = m_game.board.theMap;
     sight.tiles.reserve(static_cast<std::size_t>(map.width() * map.height()));
     for (const Zi2GameTile* tile : map) sight.tiles.push_back(static_cast<std::uint8_t>(FramingOf(*tile)));
-    for (const SceneObject* fixture : Fixtures()) sight.fixtures.emplace_back(fixture->Position(), 1);
+    for (const SceneObject* fixture : Fixtures()) sight.fixtures.push_back(fixture->Position());
     return sight;
 }
 

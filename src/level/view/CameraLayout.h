@@ -68,7 +68,7 @@ private:
         Mat4 board{1};
         Zi2Tileset tileset{};
         std::vector<std::uint8_t> tiles;  // how each is framed
-        std::vector<Vec4> fixtures;       // where each shown one stands
+        std::vector<Vec3> fixtures;       // where each shown one stands
 
         bool operator==(const Sight&) const = default;
     };
