@@ -96,7 +96,6 @@ void Zi2GameManager::OnStart() {
 
 void Zi2GameManager::OnUpdate() {
     layout.HandleOrientationChange(false);
-    layout.FrameBoard();
     board.power.Update();
     if (board.gameOver) {
         levelEnd.Update();
@@ -109,7 +108,7 @@ void Zi2GameManager::OnUpdate() {
 
 void Zi2GameManager::OnLateUpdate() {
     // By now the interface has been arranged for this frame's screen.
-    layout.FrameAgainIfTheRoomChanged();
+    layout.FrameBoard();
 }
 
 void Zi2GameManager::Zi2ConstructLevelFromDef(int levelID) {

@@ -1,6 +1,11 @@
 #include "board/towers/Battery.h"
 #include "board/towers/TowerBrain.h"
 #include "core/balance/TowerData.h"
+#include "core/input/rud_instantbutton3.h"
+#include "core/services/ActionManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/RectTransform.h"
 #include "platform/Screen.h"
 #include "support/InterfaceTesting.h"
@@ -11,6 +16,11 @@ namespace {
 
 using enum TowerType;
 using testing::ElementsAre;
+
+constexpr float kLensUnderWay = 0.05f;  // degrees in a frame
+constexpr int kFramesForTheLand = 300;
+constexpr float kFastSlide = 6;        // pixels in a frame
+constexpr float kFingerInside = 0.3f;  // of a frame's slide
 
 std::vector<TowerType> Offered(std::string_view row = "Rows") {
     std::vector<TowerType> kinds;
@@ -176,6 +186,72 @@ TEST(TileMenus, ActivateOnePowerAtATimeAndLightAHeartBomb) {
     EXPECT_FALSE(FindObject("SellButton"));
     level->Tap("UpgradeButton");
     EXPECT_TRUE(level->WaitUntil([&] { return !level.Tile(4, 1).myTower; }, 10));
+}
+
+TEST(TileMenus, ATowersMenuStaysOnItsTileAndTakesATapWhileTheLandRises) {
+    // Land comes on every side while the blaster's menu is open, and the camera draws back.
+    Zi2LevelDef def = SketchLevel({"~~~~~", "D...J", "~.b.~"});
+    SketchPhase(def, {".....", "D...J", "....."});
+    TestLevel level{def};
+    level.HoldWaves();
+    level->TapTile(2, 0);
+    ActionManager::TriggerRequestAdvancePhase();
+
+    const Camera& camera = *level.board().view.m_gameCamera;
+    const auto isOnItsTile = [&] {
+        const Vec2 tile = level.board().view.CanvasPoint(level.Tile(2, 0).Object().Position());
+        return glm::distance(FindObject("SellUpgradeMenu/Rows")->Get<RectTransform>().anchoredPosition, tile) < 1;
+    };
+    // Until the first new tile has risen and the lens is on its way to the wider board.
+    const Zi2GameTile& firstToRise = level.Tile(0, 0);
+    float lastLens = 0;
+    for (int frame = 0; !firstToRise.showMyTerrainCube || std::abs(camera.fieldOfView - lastLens) < kLensUnderWay;
+         ++frame) {
+        ASSERT_TRUE(FindObject("UpgradeButton") && isOnItsTile()) << "frame " << frame;
+        ASSERT_LT(frame, kFramesForTheLand) << "the land never came";
+        lastLens = camera.fieldOfView;
+        level->Step();
+    }
+    ASSERT_TRUE(FindObject("UpgradeButton") && isOnItsTile());
+    level->TapAt(FindObject("UpgradeButton")->Get<RectTransform>().ScreenRect().Center());
+    EXPECT_EQ(level.Tile(2, 0).myTower->towerLevel, 2);
+    EXPECT_FALSE(FindObject("BuildMenu/Rows"));
+}
+
+/// The tile that a tap at that pixel reaches on the board as it is drawn now.
+const Zi2GameTile* TileDrawnAt(Vec2 pixel) {
+    const Camera& camera = *TestLevel::board().view.m_gameCamera;
+    const std::optional<RayHit> hit = Physics::Raycast(camera.ScreenPointToRay(pixel), MaskOf(kTapLayer));
+    return hit ? hit->collider->Object().FindInParents<Zi2GameTile>() : nullptr;
+}
+
+TEST(TileMenus, ATapOnTheMovingBoardGoesToTheTileDrawnUnderIt) {
+    // The camera draws back far and fast as a strip of land grows into a tall island.
+    Zi2LevelDef def = SketchLevel({"~~~~~", "~~~~~", "~~~~~", "D...J", "~~~~~", "~~~~~", "~~~~~"});
+    SketchPhase(def, {".....", ".....", ".....", "D...J", ".....", ".....", "....."});
+    TestLevel level{def};
+    level.HoldWaves();
+    ActionManager::TriggerRequestAdvancePhase();
+
+    const Zi2GameTile& aimedAt = level.Tile(1, 3);
+    const Camera& camera = *level.board().view.m_gameCamera;
+    const auto drawnAt = [&] { return Vec2{camera.WorldToScreenPoint(aimedAt.Object().Position())}; };
+    Vec2 slide{0};
+    for (int frame = 0; glm::length(slide) < kFastSlide; ++frame) {
+        ASSERT_LT(frame, kFramesForTheLand) << "the board never moved";
+        const Vec2 before = drawnAt();
+        level->Step();
+        slide = drawnAt() - before;
+    }
+    // Just inside the edge that trails as the tile slides, where the next frame brings its neighbour under the finger.
+    const Vec2 back = -glm::normalize(slide);
+    Vec2 edge = drawnAt();
+    while (TileDrawnAt(edge + back) == &aimedAt) edge += back;
+    const Vec2 finger = edge - back * (kFingerInside * glm::length(slide));
+    ASSERT_EQ(TileDrawnAt(finger), &aimedAt);
+
+    level->TapAt(finger);
+    EXPECT_EQ(TileCoords(level.game().taps.Clicked_i, level.game().taps.Clicked_j), aimedAt.GetMyTileCoords());
 }
 
 TEST(TileMenus, TheMenuOfABatteryClosesWhenItRunsEmpty) {

@@ -155,12 +155,15 @@ bool BoardIsInPhase(int phase) {
     });
 }
 
+Zi2LevelDef ShippedLevel(int slot) {
+    return ReadLevelFile(platform::ReadFile(platform::ShippedFolder() / "levels" / LevelFileOfSlot(slot)).value());
+}
+
 class Framing : public testing::TestWithParam<int> {};
 
 TEST_P(Framing, EveryShownTileTheJarAndTheDoorsAreInViewAndClearOfThePanels) {
     const int slot = GetParam();
-    Zi2LevelDef def =
-        ReadLevelFile(platform::ReadFile(platform::ShippedFolder() / "levels" / LevelFileOfSlot(slot)).value());
+    Zi2LevelDef def = ShippedLevel(slot);
     const int phases = std::max<int>(1, std::ssize(def.levelPhases));
     TestLevel level{std::move(def), {.slot = slot, .stayAtIntro = true}};
     for (int phase = 0; phase < phases; ++phase) {
@@ -192,6 +195,39 @@ TEST(FramingOfABoard, TheIslandIsAsLargeAsThePanelsAllow) {
                 << rows.size() << " rows at " << size.x << " x " << size.y << ": " << free.x << " across and " << free.y
                 << " up";
         }
+    }
+}
+
+TEST(FramingOfABoard, TheLensMovesWithTheLandAsItRises) {
+    // The meadow whose toadstool brings a ring of land, each tile of it hinted at beforehand.
+    constexpr int kSlot = 106;
+    constexpr float kLensSettles = 0.5f;  // seconds
+    for (const glm::ivec2 size : kScreens) {
+        TestLevel level{ShippedLevel(kSlot), {.slot = kSlot, .stayAtIntro = true, .screenSize = size}};
+        level->Wait(1.5f);
+        const std::string where = fmt::format("{} x {}", size.x, size.y);
+        const auto shownTiles = [] {
+            return std::ranges::count(TestLevel::board().theMap, true, &Zi2GameTile::showMyTerrainCube);
+        };
+        const auto before = shownTiles();
+
+        level.game().phases.AdvanceToNextPhase();
+        float waited = 0;
+        bool checkedTheLoneIsland = false;
+        while (!BoardIsInPhase(1)) {
+            level->Step();
+            waited += Driver::kFrameTime;
+            ExpectBoardInView(fmt::format("{}, {:.2f} s into the change", where, waited));
+            if (waited > kLensSettles && shownTiles() == before && !checkedTheLoneIsland) {
+                // The hints are gone and no land has come yet: the island stands alone, as large as the room allows.
+                const Vec2 free = RoomLeftFree();
+                EXPECT_LT(std::min(free.x, free.y), kMostRoomLeftFree)
+                    << where << ": " << free.x << " across and " << free.y << " up";
+                checkedTheLoneIsland = true;
+            }
+            ASSERT_LT(waited, 30) << where;
+        }
+        EXPECT_TRUE(checkedTheLoneIsland) << where;
     }
 }
 

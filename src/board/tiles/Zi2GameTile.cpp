@@ -52,7 +52,9 @@ void Zi2GameTile::SetAllWalls(bool closed) {
 
 void Zi2GameTile::SetGameTileHidden(bool hidden, bool showDropInAnim, float animDelay, DoodadType doodadToAdd,
                                     TowerType towerToAdd) {
+    m_risesAt.reset();
     if (showDropInAnim) {
+        if (!hidden) m_risesAt = EngineTime() + animDelay * kDropInDelayShare;
         StartTask(DropIn(animDelay * kDropInDelayShare, doodadToAdd, towerToAdd, !hidden));
     } else {
         showMyTerrainCube = !hidden;
@@ -73,6 +75,7 @@ Task Zi2GameTile::DropIn(float animDelay, DoodadType doodadToAdd, TowerType towe
     if (!show) Vacate();
 
     showMyTerrainCube = show;
+    m_risesAt.reset();
     board.host().UpdateTerrainCubeVisibilityFromCurrent();
     board.host().CalculatePathing();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/data/TileCoords.h"
 #include "engine/Prelude.h"
 
@@ -47,6 +49,8 @@ public:
     /// Without the animation only the shown state changes: the caller re-tiles the ground and finds new paths.
     void SetGameTileHidden(bool hidden, bool showDropInAnim, float animDelay, DoodadType doodadToAdd,
                            TowerType towerToAdd);
+    /// Whether a drop-in will bring the tile into the board within so many seconds, or should have by now.
+    bool RisesWithin(float seconds) const { return m_risesAt && *m_risesAt <= EngineTime() + seconds; }
     /// For a tile that leaves the board: sells its tower, and breaks its obstacle without a reward.
     void Vacate();
     /// Whether the edited phase exists and reaches this tile.
@@ -103,4 +107,5 @@ private:
     void Poof(const TowerBrain& tower) const;
 
     RunningTask m_glow;
+    std::optional<double> m_risesAt;  // engine seconds, while a drop-in that shows the tile waits
 };

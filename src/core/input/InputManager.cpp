@@ -3,12 +3,21 @@
 #include "core/input/rud_instantbutton3.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/widgets/WidgetQueries.h"
+#include "engine/widgets/InputRouter.h"
 #include "platform/Input.h"
+
+void InputManager::OnEnable() {
+    // What the finger came down on is found before the frame moves anything, the lens of the board included.
+    SubscribeWhileEnabled(Shared<InputRouter>().pressedPastTheWidgets, [this](Vec2 point) { Press(point); });
+}
 
 void InputManager::OnLateUpdate() {
     const platform::Pointer& pointer = platform::CurrentPointer();
-    if (pointer.wentDown) Press(pointer.position);
+    // A press that the interface took leaves the world alone.
+    if (pointer.wentDown && !std::exchange(m_pressedPastTheWidgets, false)) {
+        disableInputForOneClick = false;
+        buttonObj = nullptr;
+    }
     if (!buttonObj) return;
 
     const Vec3 point{pointer.position, 0};
@@ -22,8 +31,8 @@ void InputManager::OnLateUpdate() {
 }
 
 void InputManager::Press(Vec2 point) {
-    const bool isSwallowed = std::exchange(disableInputForOneClick, false) || IsPointerOverWidget(point);
-    buttonObj = isSwallowed ? nullptr : ButtonAt(point);
+    m_pressedPastTheWidgets = true;
+    buttonObj = std::exchange(disableInputForOneClick, false) ? nullptr : ButtonAt(point);
 }
 
 SceneObject* InputManager::ButtonAt(Vec2 point) const {

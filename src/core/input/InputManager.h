@@ -18,10 +18,12 @@ public:
     bool disableInputForOneClick = false;
 
 private:
+    void OnEnable() override;
     void OnLateUpdate() override;
 
     void Press(Vec2 point);
     SceneObject* ButtonAt(Vec2 point) const;
 
-    Handle<SceneObject> buttonObj;  // under the current press
+    Handle<SceneObject> buttonObj;         // under the current press
+    bool m_pressedPastTheWidgets = false;  // in this frame
 };

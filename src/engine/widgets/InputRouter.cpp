@@ -58,6 +58,7 @@ void InputRouter::Press(Vec2 pixel) {
     });
     if (m_pressed) m_pressed->SetPressed(true);
     if (m_pressed) m_pressed->OnPress(pixel);
+    if (!m_touched) pressedPastTheWidgets.Raise(pixel);
 }
 
 void InputRouter::Hold(Vec2 pixel) {

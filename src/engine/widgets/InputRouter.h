@@ -10,6 +10,9 @@ public:
     /// Once a frame, before the updates.
     void Route();
 
+    /// A press that no widget takes, in pixels, as it is routed: the world behind is still as it was drawn.
+    Event<Vec2> pressedPastTheWidgets;
+
 private:
     void Press(Vec2 pixel);
     void Hold(Vec2 pixel);

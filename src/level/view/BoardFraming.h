@@ -12,8 +12,6 @@ class Camera;
 struct Framing {
     float fieldOfView = 20;  // degrees, vertical
     Vec2 lensShift{0};
-
-    bool operator==(const Framing&) const = default;
 };
 
 /// The lens that shows every point as large as it can inside `room`, in pixels, and centres them there. Points

@@ -6,7 +6,6 @@
 #include "engine/widgets/CanvasScaler.h"
 #include "engine/widgets/RectTransform.h"
 #include "level/Zi2GameManager.h"
-#include "level/map/PhaseRecords.h"
 #include "platform/Screen.h"
 
 namespace {
@@ -92,62 +91,48 @@ void CameraLayout::HandleOrientationChange(bool force) {
     view.m_canvasScalarAdjustment = layout.referenceResolution.y / pixels.y;
     m_isFramed = false;
     m_settlingLeft = kSettlingTime;
-    FrameBoard();
-}
-
-void CameraLayout::FrameAgainIfTheRoomChanged() {
-    if (BoardRoom() != m_lastRoom) FrameBoard();
 }
 
 void CameraLayout::FrameBoard() {
     Camera& camera = *m_game.board.view.m_gameCamera;
-    const std::vector<Vec3> outline = BoardOutline();
     const Rect room = BoardRoom();
-    const Framing target = FrameInRoom(camera, outline, room);
-    const Framing now{camera.fieldOfView, camera.lensShift};
     // A new layout is framed at once, also while its panels still arrange themselves. Later a change of the board or
     // of the panels round it is eased.
     if (room != std::exchange(m_lastRoom, room) && m_settlingLeft > 0) m_isFramed = false;
     m_settlingLeft -= FrameTime();
+
+    // A still board is not worked out again.
+    Sight sight = Look(room);
+    if (sight != m_sight) {
+        m_target = FrameInRoom(camera, BoardOutline(), room);
+        m_sight = std::move(sight);
+    }
+
+    const Framing now{camera.fieldOfView, camera.lensShift};
     const float t = m_isFramed ? 1 - std::exp(-FrameTime() / m_framingEasing * 3) : 1;
     // Close enough, it settles, so that a still board keeps a still camera.
-    const bool isClose = std::abs(now.fieldOfView - target.fieldOfView) < kSettledDegrees &&
-                         glm::all(glm::lessThan(glm::abs(now.lensShift - target.lensShift), Vec2{kSettledShift}));
-    ApplyFraming(camera, isClose ? target : Blend(now, target, t));
+    const bool isClose = std::abs(now.fieldOfView - m_target.fieldOfView) < kSettledDegrees &&
+                         glm::all(glm::lessThan(glm::abs(now.lensShift - m_target.lensShift), Vec2{kSettledShift}));
+    ApplyFraming(camera, isClose ? m_target : Blend(now, m_target, t));
     m_isFramed = true;
 }
 
-std::vector<Vec3> CameraLayout::BoardOutline() const {
+CameraLayout::TileFraming CameraLayout::FramingOf(const Zi2GameTile& tile) const {
     const Board& board = m_game.board;
-    const Zi2LevelDef& def = m_game.def();
-    const IslandShape island = islandOf(def.tileset);
-    const int phase = m_game.phases.m_currentLevelPhase;
-    const Vec2 window = Vec2{def.mapViewWidth, def.mapViewHeight} * kGameTileWH / 2.f;
-    const auto isFramed = [&](const Zi2GameTile& tile) {
-        if (board.thisIsTheEditorLevel) {
-            const Vec2 at{tile.Object().Position()};
-            return std::abs(at.x) < window.x && std::abs(at.y) < window.y;
-        }
-        // A tile that is about to drop in or out counts, so that the camera sees the whole change.
-        return tile.showMyTerrainCube || IsShownInPhase(def, phase, tile.GetMyTileCoords());
-    };
-
-    std::vector<Vec3> points;
-    const auto addBox = [&points](Vec3 centre, float halfWidth, float top, float bottom) {
-        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
-            points.push_back(centre + Vec3{corner * halfWidth, -top});
-            points.push_back(centre + Vec3{corner * halfWidth, bottom});
-        }
-    };
-    for (const Zi2GameTile* tile : board.theMap) {
-        if (isFramed(*tile)) {
-            addBox(tile->Object().Position(), kGameTileWH / 2 + island.lipWidth, 0, island.cliffDepth);
-        } else if (IsShown(tile->phaseWarningGlowSprite)) {
-            // The hint of land to come lies flat where it will rise, and no panel should cover it either.
-            addBox(tile->Object().Position(), kGameTileWH / 2, 0, 0);
-        }
+    if (board.thisIsTheEditorLevel) {
+        const Zi2LevelDef& def = m_game.def();
+        const Vec2 window = Vec2{def.mapViewWidth, def.mapViewHeight} * kGameTileWH / 2.f;
+        const Vec2 at{tile.Object().Position()};
+        return std::abs(at.x) < window.x && std::abs(at.y) < window.y ? TileFraming::Land : TileFraming::None;
     }
+    // The lens moves with the land as it rises or falls, and sets out for a tile about to rise in time to meet it.
+    if (tile.showMyTerrainCube || tile.RisesWithin(m_framingEasing)) return TileFraming::Land;
+    // The hint of land to come lies flat where it will rise, and no panel should cover it either.
+    return IsShown(tile.phaseWarningGlowSprite) ? TileFraming::Hint : TileFraming::None;
+}
 
+std::vector<const SceneObject*> CameraLayout::Fixtures() const {
+    const Board& board = m_game.board;
     std::vector<const SceneObject*> fixtures;
     if (const Zi2GameTile* jar = board.theMap.GetGameTileNull(board.Dest_i, board.Dest_j))
         fixtures.push_back(&jar->Object());
@@ -155,9 +140,43 @@ std::vector<Vec3> CameraLayout::BoardOutline() const {
     for (const Handle<SpawnSpot>& door : board.spawnSpots) {
         if (door) fixtures.push_back(&door->Object());
     }
-    for (const SceneObject* fixture : fixtures) {
-        if (fixture->IsActiveInScene()) addBox(fixture->Position(), island.fixtureWidth / 2, island.fixtureHeight, 0);
+    std::erase_if(fixtures, [](const SceneObject* fixture) { return !fixture->IsActiveInScene(); });
+    return fixtures;
+}
+
+CameraLayout::Sight CameraLayout::Look(const Rect& room) const {
+    Sight sight{.room = room,
+                .screenSize = platform::ScreenSize(),
+                .camera = m_game.board.view.m_gameCamera->Object().WorldMatrix(),
+                .board = m_game.board.gameTilesGroup->WorldMatrix(),
+                .tileset = m_game.def().tileset};
+    const TileMap& map = m_game.board.theMap;
+    sight.tiles.reserve(static_cast<std::size_t>(map.width() * map.height()));
+    for (const Zi2GameTile* tile : map) sight.tiles.push_back(static_cast<std::uint8_t>(FramingOf(*tile)));
+    for (const SceneObject* fixture : Fixtures()) sight.fixtures.push_back(fixture->Position());
+    return sight;
+}
+
+std::vector<Vec3> CameraLayout::BoardOutline() const {
+    const IslandShape island = islandOf(m_game.def().tileset);
+    std::vector<Vec3> points;
+    const auto addBox = [&points](Vec3 centre, float halfWidth, float top, float bottom) {
+        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+            points.push_back(centre + Vec3{corner * halfWidth, -top});
+            points.push_back(centre + Vec3{corner * halfWidth, bottom});
+        }
+    };
+    for (const Zi2GameTile* tile : m_game.board.theMap) {
+        switch (FramingOf(*tile)) {
+            case TileFraming::Land:
+                addBox(tile->Object().Position(), kGameTileWH / 2 + island.lipWidth, 0, island.cliffDepth);
+                break;
+            case TileFraming::Hint: addBox(tile->Object().Position(), kGameTileWH / 2, 0, 0); break;
+            case TileFraming::None: break;
+        }
     }
+    for (const SceneObject* fixture : Fixtures())
+        addBox(fixture->Position(), island.fixtureWidth / 2, island.fixtureHeight, 0);
     return points;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/data/Vocabulary.h"
@@ -13,6 +15,7 @@ class CanvasScaler;
 class RectTransform;
 }  // namespace engine
 class Zi2GameManager;
+class Zi2GameTile;
 
 /// The room that the island takes beyond its tiles, in world units.
 struct IslandShape {
@@ -27,13 +30,11 @@ class CameraLayout {
 public:
     explicit CameraLayout(Zi2GameManager& game) : m_game(game) {}
 
-    /// Unless forced, it does nothing while the screen keeps its size.
+    /// Unless forced, it does nothing while the screen keeps its size. The new layout is framed at once.
     void HandleOrientationChange(bool force);
-    /// Each frame: eases the lens towards the board's framing, or sets it at once after a layout.
+    /// Once a frame, after the interface has been arranged for it: eases the lens towards the board's framing, or sets
+    /// it at once just after a layout.
     void FrameBoard();
-    /// After the interface has been arranged for the frame: sets the lens at once just after a new layout, and
-    /// otherwise eases it towards a room that the panels have changed.
-    void FrameAgainIfTheRoomChanged();
     /// The points that must be seen: each shown tile with its turf and rock, the hints of land to come, the jar and
     /// the doors. In the editor, every tile of the map's view, shown or not.
     std::vector<Vec3> BoardOutline() const;
@@ -59,6 +60,23 @@ public:
     float m_framingEasing = 0.3f;  // seconds for most of the way to a new framing
 
 private:
+    /// Everything that the board's framing is worked out from.
+    struct Sight {
+        Rect room;
+        glm::ivec2 screenSize{0};
+        Mat4 camera{1};
+        Mat4 board{1};
+        Zi2Tileset tileset{};
+        std::vector<std::uint8_t> tiles;  // how each is framed
+        std::vector<Vec3> fixtures;       // where each shown one stands
+
+        bool operator==(const Sight&) const = default;
+    };
+    enum class TileFraming : std::uint8_t { None, Land, Hint };
+
+    TileFraming FramingOf(const Zi2GameTile& tile) const;
+    std::vector<const SceneObject*> Fixtures() const;
+    Sight Look(const Rect& room) const;
     void MoveBoard(Vec2 tiles) const;
 
     Zi2GameManager& m_game;
@@ -66,4 +84,6 @@ private:
     bool m_isFramed = false;
     float m_settlingLeft = 0;  // seconds
     Rect m_lastRoom;
+    std::optional<Sight> m_sight;  // from which m_target was worked out
+    Framing m_target;
 };

@@ -16,7 +16,7 @@ void HideBuildSellUpgradeMenusButton::OnCreate() {
     Subscribe(hub.ShowMenuDismissButtonAction, &HideBuildSellUpgradeMenusButton::HandleShowMenuDismissButton);
 
     // What an open menu offers no longer holds after these.
-    for (Event<>* event : {&hub.GameWonAction, &hub.GameLostAction, &hub.RequestAdvancePhaseAction}) {
+    for (Event<>* event : {&hub.GameWonAction, &hub.GameLostAction}) {
         Subscribe(*event, OnTap);
     }
 }

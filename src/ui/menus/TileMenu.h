@@ -7,7 +7,8 @@
 
 class Zi2GameTile;
 
-/// What the two menus over a tile share: they mark their tile, fade in, follow it, and stay on the screen.
+/// What the two menus over a tile share: they mark their tile, fade in, follow it, and stay on the screen. They follow
+/// it in their late update, once the game manager, which starts before the interface, has set the lens for the frame.
 class TileMenu : public Component {
 public:
     bool IsOpen() const { return m_menuRoot->Object().IsActive(); }

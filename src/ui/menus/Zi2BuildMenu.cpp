@@ -39,9 +39,13 @@ void Zi2BuildMenu::OnCreate() {
     Close();
     Subscribe(ActionManager::instance().ShowBuildMenuAction, &Zi2BuildMenu::HandleShowBuildMenu);
     Subscribe(ActionManager::instance().HideBuildMenuAction, &Zi2BuildMenu::HandleHideBuildMenu);
+    // Land that comes or goes may cut the roruze off where the menu offers towers, or no longer.
+    Subscribe(ActionManager::instance().RequestAdvancePhaseAction, [this] {
+        if (IsOpen()) Dismiss();
+    });
 }
 
-void Zi2BuildMenu::OnUpdate() {
+void Zi2BuildMenu::OnLateUpdate() {
     if (!IsOpen()) return;
     // A phase change or the editor may take the tile away, or put something on it.
     if (myGameTile && !myGameTile->IsImpassable() && !myGameTile->myObstacle) {

@@ -17,7 +17,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
     /// A request while the menu is open closes it.
     void HandleShowBuildMenu(int i, int j);

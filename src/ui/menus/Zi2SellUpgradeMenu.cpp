@@ -31,7 +31,7 @@ void Zi2SellUpgradeMenu::OnCreate() {
     Subscribe(ActionManager::instance().HideSellUpgradeMenuAction, &Zi2SellUpgradeMenu::HandleHideSellUpgradeMenu);
 }
 
-void Zi2SellUpgradeMenu::OnUpdate() {
+void Zi2SellUpgradeMenu::OnLateUpdate() {
     if (!IsOpen()) return;
     // Another heart bomb may light this one's fuse.
     if (myTower && !(myTower->myTurret3D && myTower->myTurret3D->bombTimerActive())) {

@@ -31,12 +31,20 @@ void TutorialHint::OnUpdate() {
     const bool isWaiting = step.deed == Deed::Break && tile->myObstacle == board.currentDoodadTarget;
     const bool isShown = !m_menuIsOpen && !isWaiting;
     Show(isShown, isShown && tile && tile->Object().IsActiveInScene(), isShown && !step.tile);
-    if (tile) m_hand->anchoredPosition = board.view.CanvasPoint(tile->Object().Position());
     for (const Bubble& bubble : m_bubbles) {
         SetText(bubble.text, step.text);
         bubble.button->tileX = step.tile ? step.tile->x : 0;
         bubble.button->tileY = step.tile ? step.tile->y : 0;
     }
+}
+
+void TutorialHint::OnLateUpdate() {
+    // Once the lens has been set for the frame, so that the hand stays on its tile while the camera moves.
+    if (m_current == m_steps.size()) return;
+    const Board& board = Board::Instance();
+    const std::optional<TileCoords>& at = m_steps[m_current].tile;
+    if (const Zi2GameTile* tile = at ? board.theMap.GetGameTileNull(*at) : nullptr)
+        m_hand->anchoredPosition = board.view.CanvasPoint(tile->Object().Position());
 }
 
 bool TutorialHint::IsDone(const Step& step, const Zi2GameTile* tile) const {

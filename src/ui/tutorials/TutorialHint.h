@@ -50,6 +50,7 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
 
     /// `tile` is the step's, or null for words alone.
     bool IsDone(const Step& step, const Zi2GameTile* tile) const;
