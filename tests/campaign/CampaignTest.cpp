@@ -36,16 +36,9 @@ std::vector<int> SlotsWhereLandFalls() {
     std::vector<int> slots;
     for (int slot : SlotsNamed({"all"})) {
         const Zi2LevelDef def = LevelOf(slot);
-        for (int phase = 1; phase < std::ssize(def.levelPhases); ++phase) {
-            const auto falls = [&](int id) {
-                const TileCoords at = TileCoords::FromId(id, def.mapWidth);
-                return IsShownInPhase(def, phase - 1, at) && !IsShownInPhase(def, phase, at);
-            };
-            if (std::ranges::any_of(std::views::iota(0, def.mapWidth * def.mapHeight), falls)) {
-                slots.push_back(slot);
-                break;
-            }
-        }
+        const auto phases = std::views::iota(1, static_cast<int>(std::ssize(def.levelPhases)));
+        if (std::ranges::any_of(phases, [&](int phase) { return ChangeOfLand(def, phase).falls; }))
+            slots.push_back(slot);
     }
     return slots;
 }
