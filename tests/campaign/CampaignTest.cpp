@@ -1,3 +1,4 @@
+#include <ranges>
 #include <set>
 #include <sstream>
 
@@ -6,6 +7,7 @@
 
 #include "board/doodads/SeeThrough.h"
 #include "core/levels/LevelFormats.h"
+#include "level/map/PhaseRecords.h"
 #include "levels/Compile.h"
 #include "levels/Margin.h"
 #include "levels/Play.h"
@@ -30,6 +32,30 @@ TEST_P(CampaignLevel, IsWonWithThreeStars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, CampaignLevel, testing::ValuesIn(SlotsNamed({"all"})), testing::PrintToStringParamName());
+
+/// The levels that take land away at some change of the board.
+std::vector<int> SlotsWhereLandFalls() {
+    std::vector<int> slots;
+    for (int slot : SlotsNamed({"all"})) {
+        const Zi2LevelDef def = LevelOf(slot);
+        const auto phases = std::views::iota(1, static_cast<int>(std::ssize(def.levelPhases)));
+        if (std::ranges::any_of(phases, [&](int phase) { return ChangeOfLand(def, phase).falls; }))
+            slots.push_back(slot);
+    }
+    return slots;
+}
+
+class FallingLand : public testing::TestWithParam<int> {};
+
+// Whoever builds on the cracked land gets the coins back when it falls, and the time to build again with them.
+TEST_P(FallingLand, LeavesADefenceBuiltOnItTimeToRiseAgain) {
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        const PlayResult result = PlayLevelAfresh(GetParam(), {.player = PlayerKind::Reckless, .seed = seed});
+        EXPECT_EQ(result.outcome, PlayResult::Outcome::Won) << "seed " << seed << ": " << result.Line();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FallingLand, testing::ValuesIn(SlotsWhereLandFalls()), testing::PrintToStringParamName());
 
 class Tutorial : public testing::TestWithParam<int> {};
 

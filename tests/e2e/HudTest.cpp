@@ -73,6 +73,21 @@ TEST(Hud, ALevelWithoutAJarOrGoalsShowsNeither) {
         EXPECT_THAT(TextsOf(text), IsEmpty()) << text;
 }
 
+TEST(Hud, ThePromiseOfANewBoardSaysWhetherLandFalls) {
+    const struct {
+        std::string_view phase;
+        std::string_view word;
+    } cases[] = {{"D.J..", "Land"}, {"D.J~~", "Fall"}, {"D.J~.", "Shift"}};
+    for (const auto& [phase, word] : cases) {
+        Zi2LevelDef def = SketchLevel({"D.J.~"});
+        SketchPhase(def, {phase});
+        AddGoal(def, 0, phaseChange, {Survive(5)});
+        TestLevel level{def};
+        level->Step();
+        EXPECT_THAT(TextsOf("RewardText"), ElementsAre(word)) << phase;
+    }
+}
+
 TEST(Hud, PanelsFollowTheirGoalsInBothLayouts) {
     Zi2LevelDef def = SketchLevel({"1..1.", "D...J"});
     AddGoal(def, 0, gold, {Build(TowerType::Blaster, 2), Destroy(DoodadType::eS1)}, 1500);

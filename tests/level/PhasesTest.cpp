@@ -8,12 +8,17 @@ bool Glows(int x, int y) {
     return IsShown(TestLevel::Tile(x, y).phaseWarningGlowSprite);
 }
 
+bool LooksCracked(int x, int y) {
+    return IsShown(TestLevel::Tile(x, y).phaseFallWarningSprite);
+}
+
 TEST(Phases, TilesDropOutAndInWithTheirContentsWhileTheGameIsHeld) {
     Zi2LevelDef def = SketchLevel({"..~~~", "D===J"});
     SketchPhase(def, {"~.1cS", "D===J"});
     AddGoal(def, 0, Reward::phaseChange, {Build(Glue)});
     TestLevel level{def};
-    EXPECT_TRUE(Glows(0, 1) && !Glows(1, 1) && Glows(2, 1));
+    EXPECT_TRUE(LooksCracked(0, 1) && !Glows(0, 1)) << "land that falls does not look like land to come";
+    EXPECT_TRUE(!Glows(1, 1) && !LooksCracked(1, 1) && Glows(2, 1) && !LooksCracked(2, 1));
 
     level.Build(0, 1, Glue);
     const int coins = level.Coins() + level.Tile(0, 1).myTower->sellValue;
@@ -29,7 +34,7 @@ TEST(Phases, TilesDropOutAndInWithTheirContentsWhileTheGameIsHeld) {
     EXPECT_EQ(TowerAt(3, 1), Crossbow);
     EXPECT_EQ(level.Tile(4, 1).distFromDest, 1);
     EXPECT_EQ(level.board().spawnSpots.size(), 1U);
-    EXPECT_FALSE(Glows(2, 1));
+    EXPECT_FALSE(Glows(2, 1) || LooksCracked(0, 1));
 }
 
 TEST(Phases, AdvancesAtOnceRunInTurnAndOneTooManyDoesNothing) {

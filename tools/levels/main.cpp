@@ -34,14 +34,15 @@ void AddCompileCommand(CLI::App& app, int& exitCode) {
 const std::map<std::string, PlayerKind> kPlayers{{"solution", PlayerKind::Solution},
                                                  {"naive", PlayerKind::Naive},
                                                  {"newcomer", PlayerKind::Newcomer},
-                                                 {"idle", PlayerKind::Idle}};
+                                                 {"idle", PlayerKind::Idle},
+                                                 {"reckless", PlayerKind::Reckless}};
 
 void AddPlayCommand(CLI::App& app, PlayOptions& options, int& exitCode) {
     CLI::App* command =
         app.add_subcommand("play", "Play levels without drawing; prints SLOT OUTCOME STARS JAR_HP GAME_SECONDS");
     command->add_option("--seed", options.seed, "The same seed gives the same game");
     command->add_flag("--mastery", options.mastery, "Play in mastery mode");
-    command->add_option("--player", options.player, "solution, naive, newcomer or idle")
+    command->add_option("--player", options.player, "solution, naive, newcomer, idle or reckless")
         ->transform(CLI::CheckedTransformer(kPlayers).description(""));
     const CLI::Option* slots =
         command->add_option("SLOT", "101 to 820, or all")->required()->expected(1, -1)->allow_extra_args();
@@ -65,7 +66,7 @@ void AddMarginCommand(CLI::App& app, PlayOptions& options, int& exitCode) {
     CLI::App* command = app.add_subcommand(
         "margin", "Find how much stronger the roruze of each level can be with it still won; prints SLOT MARGIN");
     command->add_option("--seed", options.seed, "The same seed gives the same game");
-    command->add_option("--player", options.player, "solution, naive, newcomer or idle")
+    command->add_option("--player", options.player, "solution, naive, newcomer, idle or reckless")
         ->transform(CLI::CheckedTransformer(kPlayers).description(""));
     const CLI::Option* chart =
         command->add_option("--chart", "Draws the margins to this PNG file, with where naive wins, by world");

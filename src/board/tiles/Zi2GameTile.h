@@ -82,8 +82,9 @@ public:
     // From the template.
     Handle<TerrainCube> myTerrainCube;
     Handle<SceneObject> selectedEffect;
-    Handle<SceneObject> phaseWarningGlowSprite;
-    Handle<SceneObject> pathSprite;  // may be empty
+    Handle<SceneObject> phaseWarningGlowSprite;  // land, a tower or an obstacle that the next phase brings
+    Handle<SceneObject> phaseFallWarningSprite;  // land that the next phase takes away, with what stands on it
+    Handle<SceneObject> pathSprite;              // may be empty
     Handle<SpriteRenderer> glowSprite;
     float glowFadeInTime = 0;  // seconds
     float glowFadeHoldTime = 0;

@@ -26,6 +26,11 @@ namespace {
 
 constexpr std::string_view kFramePath = "GameTiles/Frame";
 constexpr std::string_view kGhostPath = "GameTiles/Ghost";
+constexpr std::string_view kCracksPath = "GameTiles/Cracks";
+constexpr std::string_view kCracksUnderTowerPath = "GameTiles/CracksUnderTower";
+constexpr std::string_view kFallingBadgePath = "GameTiles/FallingBadge";
+constexpr Vec3 kFallingBadgeCorner{-0.085f, 0.03f, -0.2f};  // beside the top of a tower, across from its upgrade sign
+constexpr float kFallingBadgeSize = 0.11f;
 constexpr float kDecalZ = -0.008f;
 constexpr float kTapDepth = 0.02f;
 constexpr float kBackdropDepth = 0.3f;
@@ -34,6 +39,8 @@ constexpr float kBackdropSize = 2.9f;
 constexpr Color kSelectedColor = Rgb(0xffffff);
 constexpr Color kPathGlowColor = Rgb(0xfff27a);
 constexpr Color kPhaseWarningColor = Rgb(0xfff0a0);
+constexpr Color kFallWarningColor = Rgb(0xff9a3c);   // land that will fall
+constexpr Color kFallingTowerColor = Rgb(0xff2e2e);  // and a tower on it, which falls with it
 constexpr Color kDebugWallColor = Rgb(0xe8322b);
 
 /// How far a point lies outside the frames' rounded square.
@@ -54,6 +61,52 @@ Color GhostPixel(Vec2 at) {
     const float outside = OutsideFrame(at);
     const Color rim = Lerp(kWhite, Rgb(0xd08040), InverseLerp(-0.09f, -0.06f, outside));
     return rim.WithAlpha(InverseLerp(0, -0.03f, outside) * Lerp(0.45f, 1.f, InverseLerp(-0.2f, -0.16f, outside)));
+}
+
+/// A zigzag through the tile, each point in the frames' square, with the width of the crack there.
+struct CrackPoint {
+    Vec2 at;
+    float width;
+};
+constexpr std::array<std::array<CrackPoint, 4>, 4> kCracks{{
+    {{{{-0.9f, 0.5f}, 0.02f}, {{-0.42f, 0.28f}, 0.06f}, {{-0.12f, 0.42f}, 0.07f}, {{0.18f, 0.04f}, 0.08f}}},
+    {{{{0.18f, 0.04f}, 0.08f}, {{0.02f, -0.34f}, 0.06f}, {{0.42f, -0.58f}, 0.04f}, {{0.66f, -0.92f}, 0.01f}}},
+    {{{{0.18f, 0.04f}, 0.06f}, {{0.55f, 0.2f}, 0.04f}, {{0.7f, 0.52f}, 0.03f}, {{0.92f, 0.62f}, 0.01f}}},
+    {{{{-0.42f, 0.28f}, 0.045f}, {{-0.5f, -0.08f}, 0.035f}, {{-0.78f, -0.3f}, 0.02f}, {{-0.9f, -0.62f}, 0.01f}}},
+}};
+
+/// How far inside the nearest crack a point lies; negative outside.
+float InsideCrack(Vec2 at) {
+    float inside = -1;
+    for (const auto& crack : kCracks) {
+        for (size_t i = 1; i < crack.size(); ++i) {
+            const Vec2 from = crack[i - 1].at;
+            const Vec2 along = crack[i].at - from;
+            const float t = std::clamp(glm::dot(at - from, along) / glm::dot(along, along), 0.f, 1.f);
+            const float width = Lerp(crack[i - 1].width, crack[i].width, t);
+            inside = std::max(inside, width - glm::length(at - (from + along * t)));
+        }
+    }
+    return inside;
+}
+
+/// Land about to fall: dark cracks across it inside a rim that takes the colour of the warning, over a wash of it.
+Color CracksPixel(Vec2 at, float wash) {
+    const Color crack = Rgb(0x2a1608).WithAlpha(0.8f * InverseLerp(-0.015f, 0.01f, InsideCrack(at)));
+    const float outside = OutsideFrame(at);
+    const Color rim =
+        kWhite.WithAlpha(InverseLerp(0, -0.04f, outside) * Lerp(wash, 1.f, InverseLerp(-0.19f, -0.12f, outside)));
+    return crack.a > rim.a ? crack : rim;
+}
+
+/// A round red sign with a white arrow down, for a tower that will fall with its land.
+Color FallingBadgePixel(Vec2 at) {
+    const float radius = glm::length(at);
+    const bool inShaft = std::abs(at.x) < 0.13f && at.y > -0.1f && at.y < 0.5f;
+    const bool inHead = at.y <= -0.05f && at.y > -0.55f && std::abs(at.x) < 0.9f * (at.y + 0.55f);
+    const Color face = inShaft || inHead ? kWhite : Rgb(0xe8322b);
+    const Color ring = Lerp(face, kWhite, InverseLerp(0.72f, 0.76f, radius));
+    return ring.WithAlpha(InverseLerp(0.95f, 0.9f, radius));
 }
 
 SpriteRenderer& AddHiddenFrame(SceneObject& tile, std::string_view name, Color color) {
@@ -78,6 +131,38 @@ void AddMarkers(Zi2GameTile& tile) {
     warning.Object().Add<Animator>(
         [&warning](const Animator& animator) { warning.color.a = 0.65f + 0.2f * std::sin(animator.Age() * 3); });
     tile.phaseWarningGlowSprite = warning.Object();
+
+    // It flashes red under a tower, whose coins come back but which has to be built again elsewhere, and the tower
+    // shows a sign. Each tile turns its cracks its own way.
+    SceneObject& fallWarning = tile.Object().AddChild("Fall Warning");
+    fallWarning.SetActive(false);
+    tile.phaseFallWarningSprite = fallWarning;
+    SpriteRenderer& cracks = AddHiddenFrame(fallWarning, "Cracks", kFallWarningColor);
+    cracks.Object().SetActive(true);
+    cracks.Object().Add<Animator>([&cracks, &tile, plain = FindSprite(kCracksPath),
+                                   underTower = FindSprite(kCracksUnderTowerPath)](const Animator& animator) {
+        constexpr int kTurns = 4;
+        constexpr int kTurnStride = 3;  // tiles in a row
+        const bool carriesTower = tile.myTower != nullptr;
+        const float beat = std::sin(animator.Age() * (carriesTower ? 7.f : 3.f));
+        cracks.sprite = carriesTower ? underTower : plain;
+        cracks.color = (carriesTower ? kFallingTowerColor : kFallWarningColor).WithAlpha(0.8f + 0.2f * beat);
+        cracks.Object().SetLocalEuler({0, 0, 360.f / kTurns * static_cast<float>(tile.ID * kTurnStride % kTurns)});
+    });
+
+    SceneObject& badgeObject = fallWarning.AddChild("Falling Tower");
+    badgeObject.SetLocalPosition(kFallingBadgeCorner);
+    auto& badge = badgeObject.Add<SpriteRenderer>();
+    badge.sprite = FindSprite(kFallingBadgePath);
+    badge.size = Vec2{kFallingBadgeSize};
+    badge.billboard = true;
+    badge.sortingOrder = 10;
+    badgeObject.Add<Animator>([&badge, &tile](const Animator& animator) {
+        constexpr float kBob = 0.012f;  // board units
+        badge.color.a = tile.myTower ? 1.f : 0.f;
+        badge.Object().SetLocalPosition(kFallingBadgeCorner +
+                                        Vec3{0, 0, -kBob * std::abs(std::sin(animator.Age() * 4))});
+    });
 
     tile.glowSprite = AddHiddenFrame(tile.Object(), "Path Glow", kPathGlowColor);
     tile.glowFadeInTime = 0.15f;
@@ -166,6 +251,13 @@ PerRoadPiece<const Template*> RoadPiecesOf(Zi2Tileset tileset) {
 void RegisterTileTemplates() {
     RegisterSprite(kFramePath, [] { return Sprite::FromFormula(std::string{kFramePath}, 128, FramePixel); });
     RegisterSprite(kGhostPath, [] { return Sprite::FromFormula(std::string{kGhostPath}, 128, GhostPixel); });
+    RegisterSprite(kFallingBadgePath,
+                   [] { return Sprite::FromFormula(std::string{kFallingBadgePath}, 64, FallingBadgePixel); });
+    for (const auto& [path, wash] : {std::pair{kCracksPath, 0.2f}, std::pair{kCracksUnderTowerPath, 0.5f}}) {
+        RegisterSprite(path, [path, wash] {
+            return Sprite::FromFormula(std::string{path}, 128, [wash](Vec2 at) { return CracksPixel(at, wash); });
+        });
+    }
     for (Zi2Tileset tileset : AllOf<Zi2Tileset>()) {
         RegisterTemplate(fmt::format("GameTiles/{}_GameTilePrefab", NameOf(tileset)),
                          [=](SceneObject& root) { BuildTile(root, tileset); });

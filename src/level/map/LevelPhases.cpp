@@ -41,13 +41,19 @@ void LevelPhases::FinishInterruptedAdvance() {
 void LevelPhases::ShowHints() const {
     const Zi2LevelDef& def = m_game.def();
     const int next = m_currentLevelPhase + 1;
-    const auto willChange = [&](TileCoords at) {
+    const bool shows = enableShowPhaseHintGlow && HasPhase(next);
+    const auto willFall = [&](TileCoords at) {
+        return IsShownInPhase(def, m_currentLevelPhase, at) && !IsShownInPhase(def, next, at);
+    };
+    const auto willGain = [&](TileCoords at) {
         return IsShownInPhase(def, next, at) != IsShownInPhase(def, m_currentLevelPhase, at) ||
                DoodadInPhase(def, next, at) || TowerInPhase(def, next, at) != TowerType::None;
     };
     for (const Zi2GameTile* tile : m_game.board.theMap) {
-        SetShown(tile->phaseWarningGlowSprite,
-                 enableShowPhaseHintGlow && HasPhase(next) && willChange(tile->GetMyTileCoords()));
+        const TileCoords at = tile->GetMyTileCoords();
+        const bool falls = shows && willFall(at);
+        SetShown(tile->phaseFallWarningSprite, falls);
+        SetShown(tile->phaseWarningGlowSprite, shows && !falls && willGain(at));
     }
 }
 

@@ -15,7 +15,8 @@ public:
     void AdvanceToNextPhase();
     /// Goes on with the change of a snapshot that was taken before its tiles had dropped.
     void FinishInterruptedAdvance();
-    /// Lights the tiles that the next phase will change, if `enableShowPhaseHintGlow` is set.
+    /// Lights the tiles that the next phase will bring, and cracks those that it will take away, if
+    /// `enableShowPhaseHintGlow` is set.
     void ShowHints() const;
 
     int m_currentLevelPhase = 0;  // 0 is the starting board

@@ -51,3 +51,16 @@ int PhaseThatRaised(const Zi2LevelDef& def, int currentPhase, TileCoords at) {
     }
     return 0;
 }
+
+LandChange ChangeOfLand(const Zi2LevelDef& def, int phase) {
+    LandChange change;
+    if (phase <= 0 || phase >= std::ssize(def.levelPhases)) return change;
+    for (int id = 0; id < def.mapWidth * def.mapHeight; ++id) {
+        const TileCoords at = TileCoords::FromId(id, def.mapWidth);
+        const bool before = IsShownInPhase(def, phase - 1, at);
+        const bool after = IsShownInPhase(def, phase, at);
+        change.rises |= after && !before;
+        change.falls |= before && !after;
+    }
+    return change;
+}

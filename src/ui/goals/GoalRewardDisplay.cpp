@@ -1,5 +1,6 @@
 #include "ui/goals/GoalRewardDisplay.h"
 
+#include "board/Board.h"
 #include "core/balance/TowerData.h"
 #include "core/services/ActionManager.h"
 #include "core/sound/SoundManager.h"
@@ -7,6 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "level/goals/GoalManager.h"
+#include "level/map/PhaseRecords.h"
 #include "ui/goals/GoalIcons.h"
 
 namespace {
@@ -17,6 +19,12 @@ constexpr Tween kShake{.amount = {0.5f, 0.5f, 0}, .duration = 0.8f};
 TowerType UnlockedTower(int rewardValue) {
     return rewardValue >= 0 && rewardValue < ToInt(TowerType::None) ? static_cast<TowerType>(rewardValue)
                                                                     : TowerType::None;
+}
+
+/// A phase reward promises land only where no land falls.
+std::string_view WordForLand(LandChange change) {
+    if (!change.falls) return "Land";
+    return change.rises ? "Shift" : "Fall";
 }
 
 }  // namespace
@@ -57,6 +65,18 @@ void GoalRewardDisplay::CreateIcon(const GameGoalStaticDef& goal) const {
     if (reward == GameGoalRewardType::unlockTower)
         SetPicture(*item.icon, TowerIconPath(UnlockedTower(goal.m_rewardValue)));
     if (reward == GameGoalRewardType::gold) item.amountText->SetText(std::to_string(goal.m_rewardValue));
+    if (reward == GameGoalRewardType::phaseChange) item.amountText->SetText(std::string{WordForLand(LandToCome())});
+}
+
+LandChange GoalRewardDisplay::LandToCome() const {
+    // Each phase reward of a queue brings the next phase in turn.
+    int phase = 1;
+    for (int i = 0; i < m_goalIndex; ++i) {
+        const RuntimeGameGoal* earlier = GoalManager::GetGoal(m_queueIndex, i);
+        phase += earlier && earlier->m_goalDef.m_rewardType == GameGoalRewardType::phaseChange;
+    }
+    const Board* board = Board::Find();
+    return board && board->def ? ChangeOfLand(*board->def, phase) : LandChange{};
 }
 
 void GoalRewardDisplay::UpdateDisplay() {

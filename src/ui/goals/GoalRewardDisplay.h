@@ -4,6 +4,7 @@
 #include "ui/Filling.h"
 
 struct GameGoalStaticDef;
+struct LandChange;
 
 /// What a goal pays, with a check once it is completed or a cross once it has failed.
 class GoalRewardDisplay final : public Component {
@@ -22,6 +23,7 @@ private:
 
     void HandleGoalStatusChange(int queueIndex, int goalIndex);
     void CreateIcon(const GameGoalStaticDef& goal) const;
+    LandChange LandToCome() const;
     /// Plays the effect of a failure or a completion, each only once.
     void UpdateDisplay();
     void ShowOutcome(SceneObject& mark, Color color, SoundClip sound) const;

@@ -31,5 +31,5 @@ std::unique_ptr<Player> MakePlayer(PlayerKind kind, Plan plan) {
     if (kind == PlayerKind::Idle) return std::make_unique<IdlePlayer>();
     if (kind == PlayerKind::Naive) return std::make_unique<NaivePlayer>();
     if (kind == PlayerKind::Newcomer) return std::make_unique<NewcomerPlayer>();
-    return std::make_unique<SolutionPlayer>(std::move(plan));
+    return std::make_unique<SolutionPlayer>(std::move(plan), kind == PlayerKind::Reckless);
 }

@@ -5,7 +5,7 @@
 #include "levels/play/Hand.h"
 #include "levels/source/Plan.h"
 
-enum class PlayerKind { Solution, Naive, Newcomer, Idle };
+enum class PlayerKind { Solution, Naive, Newcomer, Idle, Reckless };
 
 /// Someone who plays the running level.
 class Player {
@@ -16,5 +16,5 @@ public:
     virtual void Move(Hand& hand) = 0;
 };
 
-/// Only `Solution` uses the plan.
+/// Only `Solution` and `Reckless` use the plan.
 std::unique_ptr<Player> MakePlayer(PlayerKind kind, Plan plan);

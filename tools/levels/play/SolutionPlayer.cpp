@@ -6,6 +6,9 @@
 #include "board/towers/TowerBrain.h"
 #include "board/towers/TowerTurret3D.h"
 #include "core/balance/TowerData.h"
+#include "core/services/Time2.h"
+#include "level/Zi2GameManager.h"
+#include "level/map/PhaseRecords.h"
 
 namespace {
 
@@ -33,6 +36,7 @@ constexpr float kDpsOfATowerToCome = 30;
 constexpr float kLongestLooting = 25;       // seconds
 constexpr float kBearableShortcut = 0.03f;  // of the defence's worth
 constexpr size_t kCrowd = 7;                // roruze that are worth a power tower's charge
+constexpr int kRestsToTakeInAChange = 4;    // after the board has changed shape, before building on it again
 
 std::vector<Zi2Obstacle*> TargetableObstacles(const Board& board) {
     std::vector<Zi2Obstacle*> obstacles;
@@ -60,10 +64,23 @@ std::vector<int> Look(const Board& board) {
     return look;
 }
 
+/// The shown tiles that the board's next change keeps; none in the last phase.
+TileSet LandThatStays(const Board& board) {
+    const int phase = Zi2GameManager::Instance().phases.m_currentLevelPhase;
+    TileSet stays;
+    if (phase + 1 >= std::ssize(board.def->levelPhases)) return stays;
+    for (const Zi2GameTile* tile : board.theMap) {
+        const TileCoords at = tile->GetMyTileCoords();
+        stays[tile->ID] = tile->showMyTerrainCube && IsShownInPhase(*board.def, phase + 1, at);
+    }
+    return stays;
+}
+
 }  // namespace
 
 void SolutionPlayer::Move(Hand& hand) {
     const Board& board = Board::Instance();
+    if (m_onFallingLand && IsTakingInAChange()) return hand.Rest();
     SkipFinishedSteps(board);
     LookAround(board);
     if (!m_survey->defence.Outguns(board, kMarginOfDanger)) m_lastScareWave = board.currentWave;
@@ -78,6 +95,16 @@ void SolutionPlayer::Move(Hand& hand) {
     if (Buy(board, hand, true) || (!isSavingForPlan && Buy(board, hand, false))) return;
     if (toMark != marked) return hand.ToggleMark(toMark->GetMyTileCoords());
     hand.Rest();
+}
+
+bool SolutionPlayer::IsTakingInAChange() {
+    if (Time2::instance().IsPaused()) {
+        m_restsLeft = kRestsToTakeInAChange;
+        return true;
+    }
+    if (m_restsLeft == 0) return false;
+    --m_restsLeft;
+    return true;
 }
 
 void SolutionPlayer::LookAround(const Board& board) {
@@ -222,7 +249,10 @@ bool SolutionPlayer::FollowPlan(const Board& board, Hand& hand) {
 
 bool SolutionPlayer::Buy(const Board& board, Hand& hand, bool forSparks) {
     const int funds = forSparks ? board.counters.numSparks : board.counters.numCoins;
-    const auto best = m_survey->shopping->Best(forSparks, funds, TilesOfPlan() | m_refused);
+    const TileSet reserved = TilesOfPlan() | m_refused;
+    auto best =
+        m_onFallingLand ? m_survey->shopping->Best(forSparks, funds, reserved | LandThatStays(board)) : std::nullopt;
+    if (!best) best = m_survey->shopping->Best(forSparks, funds, reserved);
     if (!best || best->price > funds) return false;
     const bool bought = best->isUpgrade ? hand.Upgrade(best->tile) : hand.Build(best->tile, best->type);
     if (!bought) m_refused.set(m_survey->ways.IdOf(best->tile));

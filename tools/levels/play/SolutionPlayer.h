@@ -10,7 +10,10 @@
 /// to its defence for the price, and turns on obstacles whenever the roruze leave it time to.
 class SolutionPlayer final : public Player {
 public:
-    explicit SolutionPlayer(Plan plan) : m_plan(std::move(plan)) {}
+    /// With `onFallingLand`, it builds where the board's next change takes the land away, as long as that land has a
+    /// place worth a tower, and has to build again from the refunds once it has fallen.
+    explicit SolutionPlayer(Plan plan, bool onFallingLand = false)
+        : m_plan(std::move(plan)), m_onFallingLand(onFallingLand) {}
 
     void Move(Hand& hand) override;
 
@@ -26,6 +29,8 @@ private:
         std::optional<Shopping> shopping;
     };
 
+    /// Whether it is still watching the board change shape, as someone who sees it for the first time would.
+    bool IsTakingInAChange();
     void LookAround(const Board& board);
     void ChooseTargets(const Board& board, Survey& survey) const;
     float TargetWeight(const Survey& survey) const;
@@ -41,6 +46,8 @@ private:
     bool Buy(const Board& board, Hand& hand, bool forSparks);
 
     Plan m_plan;
+    bool m_onFallingLand;
+    int m_restsLeft = 0;  // before it builds on a board that has changed
     size_t m_step = 0;
     std::vector<int> m_lastLook;
     std::unique_ptr<Survey> m_survey;
