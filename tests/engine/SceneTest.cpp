@@ -57,6 +57,10 @@ private:
     void OnDestroy() override { Note("destroy"); }
 };
 
+class Shape : public Component {};
+class Round final : public Shape {};
+class Plain final : public Component {};
+
 class Scene : public EngineTest {
 protected:
     static Probe& StartedProbe(std::string_view name, SceneObject& parent = Scenes::Current()) {
@@ -83,6 +87,23 @@ TEST_F(Scene, EveryObjectIsCreatedBeforeAnyStartsAndAHiddenOneWaits) {
     FindObject("hidden", Search::All)->SetActive(true);
     Step();
     EXPECT_THAT(TakeEntries(), ElementsAre("hidden create", "hidden enable", "hidden start"));
+}
+
+TEST_F(Scene, AComponentIsFoundByItsOwnClassAndByItsBase) {
+    SceneObject& plain = NewObject("plain");
+    plain.Add<Plain>();
+    SceneObject& both = NewObject("both");
+    const Plain& first = both.Add<Plain>();
+    Round& round = both.Add<Round>();
+    // The second time round, from what the first has learnt about each class.
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(plain.Find<Shape>(), nullptr);
+        EXPECT_EQ(both.Find<Shape>(), &round);
+        EXPECT_EQ(both.Find<Round>(), &round);
+        EXPECT_EQ(both.Find<Component>(), &first);
+        EXPECT_THAT(both.FindAll<Shape>(), ElementsAre(&round));
+        EXPECT_THAT(both.FindAll<Component>(), ElementsAre(&first, &round));
+    }
 }
 
 TEST_F(Scene, ALoadReplacesEverySceneButSparesTheSurvivors) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/scene/Handle.h"
@@ -22,9 +23,15 @@ namespace detail {
 template <class T>
 inline constexpr char kTypeTag = 0;
 
+/// The component as a T, or null. Every component added as one class is a T or none is, so the classes that are not
+/// are remembered, and only the others are cast.
 template <class T, class Base>
-T* CastTo(Base* base) {
-    return dynamic_cast<T*>(base);
+T* CastTo(const void* type, Base* base) {
+    thread_local std::unordered_set<const void*> notAT;
+    if (notAT.contains(type)) return nullptr;
+    T* cast = dynamic_cast<T*>(base);
+    if (!cast) notAT.insert(type);
+    return cast;
 }
 
 }  // namespace detail
@@ -120,7 +127,7 @@ public:
         for (const Attached& attached : m_components) {
             if (attached.type == &detail::kTypeTag<T>) return static_cast<T*>(attached.exact);
             if constexpr (!std::is_final_v<T>) {
-                if (T* derived = detail::CastTo<T>(attached.component.get())) return derived;
+                if (T* derived = detail::CastTo<T>(attached.type, attached.component.get())) return derived;
             }
         }
         return nullptr;
@@ -129,7 +136,7 @@ public:
     std::vector<T*> FindAll() const {
         std::vector<T*> found;
         for (const Attached& attached : m_components) {
-            if (T* component = detail::CastTo<T>(attached.component.get())) found.push_back(component);
+            if (T* component = detail::CastTo<T>(attached.type, attached.component.get())) found.push_back(component);
         }
         return found;
     }

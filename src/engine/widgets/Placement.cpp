@@ -122,6 +122,14 @@ Placement PlacementOf(const SceneObject& object) {
     return parent ? ChildPlacer{*parent, PlacementOf(*parent)}.Place(object) : Placement{};
 }
 
+Placement PlacementBelow(const SceneObject& ancestor, const Placement& placement, const SceneObject& object) {
+    if (&object == &ancestor) return placement;
+    const KeptMeasures measures;
+    if (const auto* canvas = object.Find<Canvas>()) return canvas->RootPlacement();
+    const SceneObject* parent = object.Parent();
+    return parent ? ChildPlacer{*parent, PlacementBelow(ancestor, placement, *parent)}.Place(object) : Placement{};
+}
+
 void WalkWidgets(SceneObject& object, const Placement& placement, const WidgetVisitor& visit) {
     const KeptMeasures measures;
     if (!visit(object, placement) || object.ChildCount() == 0) return;

@@ -42,6 +42,9 @@ struct Placement {
 
 /// Also for a hidden object, which takes up no room in a layout.
 Placement PlacementOf(const SceneObject& object);
+/// The same for an object below `ancestor`, whose placement is known, so that the objects above it are not laid out
+/// again.
+Placement PlacementBelow(const SceneObject& ancestor, const Placement& placement, const SceneObject& object);
 
 /// Returns whether to go on into the object's children.
 using WidgetVisitor = std::function<bool(SceneObject&, const Placement&)>;

@@ -23,6 +23,27 @@ TEST_F(WidgetLayout, AnchorsFollowTheScalerAndTweensApplyAboutThePivot) {
     EXPECT_THAT(safeArea, Spans(Vec2(0, 0), Vec2(450, 900)));
 }
 
+TEST_F(WidgetLayout, BelowAKnownAncestorAnObjectIsPlacedAsFromTheRoot) {
+    canvas.Add<CanvasScaler>().referenceResolution = {1600, 300};
+    SceneObject& safeArea = canvas.AddChild("safe");
+    safeArea.Add<RectTransform>().Stretch().SetOffsetMax({-50, 0});
+    SceneObject& row = Panel(safeArea, {10, 20}, {500, 100});
+    row.Add<LinearLayout>(Axis::Horizontal, 10);
+    Panel(row, {}, {60, 40});
+    SceneObject& second = Panel(row, {}, {100, 40});
+    SceneObject& turned = Panel(second, {5, 5}, {20, 10});
+    turned.SetLocalScale(2);
+    turned.SetLocalEuler({0, 0, 90});
+
+    const Placement known = PlacementOf(safeArea);
+    for (const SceneObject* object : {&safeArea, &row, &second, &turned}) {
+        const Rect below = PlacementBelow(safeArea, known, *object).ScreenRect();
+        const Rect fromRoot = PlacementOf(*object).ScreenRect();
+        EXPECT_EQ(below.min, fromRoot.min) << object->Name();
+        EXPECT_EQ(below.max, fromRoot.max) << object->Name();
+    }
+}
+
 TEST_F(WidgetLayout, ARowSharesSpareRoomAndSkipsHiddenChildren) {
     SceneObject& row = Panel(canvas, {0, 0}, {500, 100});
     row.Add<LinearLayout>(Axis::Horizontal, 10).padding = {20, 30, 5, 15};

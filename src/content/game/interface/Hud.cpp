@@ -7,6 +7,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/DialogLayer.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/Placement.h"
 #include "level/Zi2GameManager.h"
 #include "platform/Screen.h"
 #include "ui/goals/GoalUIManager.h"
@@ -167,12 +169,17 @@ public:
 private:
     void OnEnable() override { OnUpdate(); }
     void OnUpdate() override {
-        const auto& layout = Get<RectTransform>();
+        // Laid out and measured once a frame for all three boxes.
+        const KeptMeasures measures;
+        const Placement layout = PlacementOf(Object());
         const Rect pixels = layout.ScreenRect();
         if (pixels.Size().x <= 0) return;
-        const float unitsPerPixel = layout.Size().x / pixels.Size().x;
-        const float widest = std::max(m_left.ScreenRect().Size().x, m_right.ScreenRect().Size().x) * unitsPerPixel;
-        const float half = layout.Size().x / 2;
+        const float unitsPerPixel = layout.area.Size().x / pixels.Size().x;
+        const auto widthOf = [&](const RectTransform& column) {
+            return PlacementBelow(Object(), layout, column.Object()).ScreenRect().Size().x;
+        };
+        const float widest = std::max(widthOf(m_left), widthOf(m_right)) * unitsPerPixel;
+        const float half = layout.area.Size().x / 2;
         const float reach = std::max(kBoardHalfWidthInLandscape, std::min(half - kEdge - widest, half - kButtonBand));
         const bool isBarBelow = Board::Instance().thisIsTheEditorLevel && !EditorBarFitsBesideBoard(layout.Size().x);
         m_room.SetOffsetMin({-reach, isBarBelow ? kButtonBand : kEdge});
@@ -260,11 +267,13 @@ private:
     /// Up to the power timer's band under the goals. Were the goals scaled down to fit, their rectangle is the larger
     /// one, and the board keeps clear of that.
     void FitBoardUnderGoals() const {
-        const auto& layout = Get<RectTransform>();
+        const KeptMeasures measures;
+        const Placement layout = PlacementOf(Object());
         const Rect pixels = layout.ScreenRect();
         if (pixels.Size().y <= 0) return;
-        const float unitsPerPixel = layout.Size().y / pixels.Size().y;
-        const float goalsBottom = (m_parts.goals.ScreenRect().min.y - pixels.min.y) * unitsPerPixel;
+        const float unitsPerPixel = layout.area.Size().y / pixels.Size().y;
+        const Rect goals = PlacementBelow(Object(), layout, m_parts.goals.Object()).ScreenRect();
+        const float goalsBottom = (goals.min.y - pixels.min.y) * unitsPerPixel;
         const float top = std::max(kLowestBoardTopInPortrait, goalsBottom - kTightGap - kPowerTimerRoom.y);
         m_parts.powerTimer.Place(Anchor::Bottom, {0, top});
         RectTransform& room = m_parts.boardRoom;
