@@ -181,7 +181,8 @@ private:
         const float widest = std::max(widthOf(m_left), widthOf(m_right)) * unitsPerPixel;
         const float half = layout.area.Size().x / 2;
         const float reach = std::max(kBoardHalfWidthInLandscape, std::min(half - kEdge - widest, half - kButtonBand));
-        const bool isBarBelow = Board::Instance().thisIsTheEditorLevel && !EditorBarFitsBesideBoard(layout.Size().x);
+        const bool isBarBelow =
+            Board::Instance().thisIsTheEditorLevel && !EditorBarFitsBesideBoard(layout.area.Size().x);
         m_room.SetOffsetMin({-reach, isBarBelow ? kButtonBand : kEdge});
         m_room.SetOffsetMax({reach, m_room.offsetMax().y});
     }
