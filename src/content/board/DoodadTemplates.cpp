@@ -33,6 +33,7 @@ constexpr Bulk kSmall{"Doodads/TargetMarker", 0.125f, 0.09f, 0.24f};
 constexpr Bulk kLarge{"Doodads/LargeTargetMarker", 0.25f, 0.2f, 0.38f};
 
 constexpr Vec3 kSignTowardsCamera{0, -0.16f, -0.24f};  // clear of the model that it is put on
+constexpr int kSignSortingOrder = 10;                  // over the board's other pictures
 constexpr float kNoSmokingSignSize = 0.2f;
 constexpr float kSpawnSignSize = 0.11f;  // tells the editor's doors with waves of their own from the default one
 constexpr float kDoorLaunchSpeed = 5;
@@ -134,14 +135,7 @@ void BuildSmashedPig(SceneObject& root, DoodadType type) {
 }
 
 SpriteRenderer& AddSign(SceneObject& root, std::string_view icon, float size) {
-    SceneObject& picture = root.AddChild("Picture");
-    picture.SetLocalPosition(kSignTowardsCamera);
-    auto& image = picture.Add<SpriteRenderer>();
-    image.sprite = FindSprite(icon);
-    image.size = Vec2{size};
-    image.billboard = true;
-    image.sortingOrder = 10;
-    return image;
+    return BillboardSign(root, "Picture", icon, size, kSignTowardsCamera);
 }
 
 void BuildDoor(SceneObject& root, DoodadType type) {
@@ -192,6 +186,18 @@ void RegisterPresent(DoodadType type, const std::string& contents, Zi2Obstacle::
 }
 
 }  // namespace
+
+SpriteRenderer& BillboardSign(SceneObject& parent, std::string_view name, std::string_view icon, float size,
+                              Vec3 position) {
+    SceneObject& picture = parent.AddChild(name);
+    picture.SetLocalPosition(position);
+    auto& image = picture.Add<SpriteRenderer>();
+    image.sprite = FindSprite(icon);
+    image.size = Vec2{size};
+    image.billboard = true;
+    image.sortingOrder = kSignSortingOrder;
+    return image;
+}
 
 std::string DoodadPath(DoodadType type) {
     return "Doodads/" + NameOf(type);

@@ -3,6 +3,11 @@
 #include <string>
 
 #include "core/data/Vocabulary.h"
+#include "engine/Prelude.h"
+
+namespace engine {
+class SpriteRenderer;
+}
 
 /// Tiles and roads, for every tileset.
 void RegisterTileTemplates();
@@ -16,6 +21,11 @@ std::string DoodadPath(DoodadType type);
 /// That of a pickup's glow and of the burst in which it goes, by the name of what it holds.
 std::string PickupGlowPath(std::string_view contents);
 std::string PickupBurstPath(std::string_view contents);
+
+/// A picture that always faces the camera and is drawn over the board, such as a door's wave sign; at `position` in
+/// its parent, in board units.
+SpriteRenderer& BillboardSign(SceneObject& parent, std::string_view name, std::string_view icon, float size,
+                              Vec3 position);
 
 inline constexpr std::string_view kDoorRoadPath = "Zi2_AllRoads/DoorPath";
 inline constexpr std::string_view kNoSmokingPath = "Doodads/NoSmoking";

@@ -150,14 +150,9 @@ void AddMarkers(Zi2GameTile& tile) {
         cracks.Object().SetLocalEuler({0, 0, 360.f / kTurns * static_cast<float>(tile.ID * kTurnStride % kTurns)});
     });
 
-    SceneObject& badgeObject = fallWarning.AddChild("Falling Tower");
-    badgeObject.SetLocalPosition(kFallingBadgeCorner);
-    auto& badge = badgeObject.Add<SpriteRenderer>();
-    badge.sprite = FindSprite(kFallingBadgePath);
-    badge.size = Vec2{kFallingBadgeSize};
-    badge.billboard = true;
-    badge.sortingOrder = 10;
-    badgeObject.Add<Animator>([&badge, &tile](const Animator& animator) {
+    auto& badge =
+        BillboardSign(fallWarning, "Falling Tower", kFallingBadgePath, kFallingBadgeSize, kFallingBadgeCorner);
+    badge.Object().Add<Animator>([&badge, &tile](const Animator& animator) {
         constexpr float kBob = 0.012f;  // board units
         badge.color.a = tile.myTower ? 1.f : 0.f;
         badge.Object().SetLocalPosition(kFallingBadgeCorner +
