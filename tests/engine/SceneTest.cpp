@@ -60,6 +60,12 @@ private:
 class Shape : public Component {};
 class Round final : public Shape {};
 class Plain final : public Component {};
+/// A second base, which lies past the component within the object.
+struct Labelled {
+    virtual ~Labelled() = default;
+    std::string label = "tag";
+};
+class Badge final : public Component, public Labelled {};
 
 class Scene : public EngineTest {
 protected:
@@ -95,8 +101,14 @@ TEST_F(Scene, AComponentIsFoundByItsOwnClassAndByItsBase) {
     SceneObject& both = NewObject("both");
     const Plain& first = both.Add<Plain>();
     Round& round = both.Add<Round>();
+    SceneObject& badged = NewObject("badged");
+    badged.Add<Plain>();
+    Badge& badge = badged.Add<Badge>();
     // The second time round, from what the first has learnt about each class.
     for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(badged.Find<Labelled>(), static_cast<Labelled*>(&badge));
+        EXPECT_EQ(badged.Find<Labelled>()->label, "tag");
+        EXPECT_EQ(both.Find<Labelled>(), nullptr);
         EXPECT_EQ(plain.Find<Shape>(), nullptr);
         EXPECT_EQ(both.Find<Shape>(), &round);
         EXPECT_EQ(both.Find<Round>(), &round);

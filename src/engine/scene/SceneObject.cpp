@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -11,6 +12,11 @@
 #include "engine/scene/SceneGraph.h"
 
 namespace engine {
+
+int detail::NewClassNumber() {
+    static std::atomic<int> next = 0;
+    return next++;
+}
 
 SceneObject::SceneObject(std::string_view name) : m_name(name) {}
 
@@ -132,9 +138,9 @@ void SceneObject::Remove(Component& component) {
     m_components.erase(attached);
 }
 
-void SceneObject::Attach(Component* component, const void* type, void* exact) {
+void SceneObject::Attach(Component* component, int addedAs, void* exact) {
     component->m_object = this;
-    m_components.push_back({std::unique_ptr<Component>(component), type, exact});
+    m_components.push_back({std::unique_ptr<Component>(component), addedAs, exact});
     if (!m_activeInScene) return;
     component->Create();
     component->Refresh();

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/scene/Handle.h"
@@ -20,18 +21,37 @@ class SceneObject;
 
 namespace detail {
 
+/// A small number for each class of component, counted from 0 in the order in which the classes are first used.
+int NewClassNumber();
 template <class T>
-inline constexpr char kTypeTag = 0;
+int ClassNumber() {
+    static const int number = NewClassNumber();
+    return number;
+}
 
-/// The component as a T, or null. Every component added as one class is a T or none is, so the classes that are not
-/// are remembered, and only the others are cast.
+inline constexpr std::ptrdiff_t kNotCastYet = std::numeric_limits<std::ptrdiff_t>::min();
+inline constexpr std::ptrdiff_t kNotAT = kNotCastYet + 1;
+
+/// Where the T within a component lies, from its start as a Base, or kNotAT.
 template <class T, class Base>
-T* CastTo(const void* type, Base* base) {
-    thread_local std::unordered_set<const void*> notAT;
-    if (notAT.contains(type)) return nullptr;
+[[gnu::noinline]] std::ptrdiff_t OffsetOf(Base* base) {
     T* cast = dynamic_cast<T*>(base);
-    if (!cast) notAT.insert(type);
-    return cast;
+    return cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(base) : kNotAT;
+}
+
+/// The component as a T, or null. Every component added as one class is a T or none is, with its T at the same place
+/// within it, so the cast is worked out once for each class.
+template <class T, class Base>
+T* CastTo(int addedAs, Base* base) {
+    thread_local std::vector<std::ptrdiff_t> offsets;
+    if (static_cast<std::size_t>(addedAs) >= offsets.size()) [[unlikely]] {
+        offsets.resize(addedAs + 1, kNotCastYet);
+    }
+    std::ptrdiff_t& offset = offsets[addedAs];
+    if (offset == kNotCastYet) [[unlikely]] {
+        offset = OffsetOf<T>(base);
+    }
+    return offset == kNotAT ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(base) + offset);
 }
 
 }  // namespace detail
@@ -115,7 +135,7 @@ public:
     template <class T, class... Args>
     T& Add(Args&&... args) {
         auto* component = new T(std::forward<Args>(args)...);
-        Attach(component, &detail::kTypeTag<T>, component);
+        Attach(component, detail::ClassNumber<T>(), component);
         return *component;
     }
     /// Destroys one of its components at once.
@@ -124,10 +144,11 @@ public:
     /// The first component that is a T, or null. Fastest for a final class.
     template <class T>
     T* Find() const {
+        const int wanted = detail::ClassNumber<T>();
         for (const Attached& attached : m_components) {
-            if (attached.type == &detail::kTypeTag<T>) return static_cast<T*>(attached.exact);
+            if (attached.addedAs == wanted) return static_cast<T*>(attached.exact);
             if constexpr (!std::is_final_v<T>) {
-                if (T* derived = detail::CastTo<T>(attached.type, attached.component.get())) return derived;
+                if (T* derived = detail::CastTo<T>(attached.addedAs, attached.component.get())) return derived;
             }
         }
         return nullptr;
@@ -136,7 +157,9 @@ public:
     std::vector<T*> FindAll() const {
         std::vector<T*> found;
         for (const Attached& attached : m_components) {
-            if (T* component = detail::CastTo<T>(attached.type, attached.component.get())) found.push_back(component);
+            if (T* component = detail::CastTo<T>(attached.addedAs, attached.component.get())) {
+                found.push_back(component);
+            }
         }
         return found;
     }
@@ -195,8 +218,8 @@ private:
 
     struct Attached {
         std::unique_ptr<Component> component;
-        const void* type;  // the tag of the class that it was added as
-        void* exact;       // the component as that class
+        int addedAs;  // the number of the class that it was added as
+        void* exact;  // the component as that class
     };
 
     template <class T>
@@ -207,7 +230,7 @@ private:
         }
     }
 
-    void Attach(Component* component, const void* type, void* exact);
+    void Attach(Component* component, int addedAs, void* exact);
     void Assemble(const Builder& build);
     std::unique_ptr<SceneObject> Detach();
     void RefreshActivity();

@@ -3,7 +3,8 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/Shared.h"
 #include "engine/render/ModelStage.h"
@@ -45,25 +46,73 @@ struct MeasureKey {
     }
 };
 
-struct MeasureKeyHash {
-    std::size_t operator()(const MeasureKey& key) const {
-        return std::hash<const void*>{}(key.object) ^
-               std::hash<std::uint32_t>{}(std::bit_cast<std::uint32_t>(key.width));
-    }
-};
-
-struct MeasureStore {
+/// What was measured while a KeptMeasures lives. Its table is kept from one round to the next, since the same widgets
+/// are measured every frame; an entry of an earlier round counts as empty.
+class MeasureStore {
+public:
     int holders = 0;
-    std::unordered_map<MeasureKey, Extent, MeasureKeyHash> kept;
+
+    void EndRound() {
+        m_count = 0;
+        if (++m_round == 0) {
+            for (Entry& entry : m_entries) entry.round = 0;
+            m_round = 1;
+        }
+    }
+
+    const Extent* Find(const MeasureKey& key) const {
+        if (m_entries.empty()) return nullptr;
+        for (std::size_t i = Home(key);; i = Next(i)) {
+            const Entry& entry = m_entries[i];
+            if (entry.round != m_round) return nullptr;
+            if (entry.key == key) return &entry.extent;
+        }
+    }
+
+    void Keep(const MeasureKey& key, const Extent& extent) {
+        if (2 * (m_count + 1) > m_entries.size()) Grow();
+        std::size_t i = Home(key);
+        while (m_entries[i].round == m_round) i = Next(i);
+        m_entries[i] = {key, extent, m_round};
+        ++m_count;
+    }
+
+private:
+    struct Entry {
+        MeasureKey key{};
+        Extent extent{};
+        std::uint32_t round = 0;
+    };
+
+    std::size_t Home(const MeasureKey& key) const {
+        const std::uint64_t bits = reinterpret_cast<std::uintptr_t>(key.object) ^
+                                   (std::uint64_t{std::bit_cast<std::uint32_t>(key.width)} << 32);
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & (m_entries.size() - 1);
+    }
+    std::size_t Next(std::size_t i) const { return (i + 1) & (m_entries.size() - 1); }
+
+    void Grow() {
+        const std::vector<Entry> old =
+            std::exchange(m_entries, std::vector<Entry>(std::max<std::size_t>(64, 2 * m_entries.size())));
+        m_count = 0;
+        for (const Entry& entry : old) {
+            if (entry.round == m_round) Keep(entry.key, entry.extent);
+        }
+    }
+
+    std::vector<Entry> m_entries;  // a power of two long, at most half full
+    std::size_t m_count = 0;
+    std::uint32_t m_round = 1;
 };
 
 template <class Measure>
 Extent Kept(const MeasureKey& key, Measure measure) {
     MeasureStore& store = Shared<MeasureStore>();
     if (store.holders == 0) return measure();
-    if (const auto found = store.kept.find(key); found != store.kept.end()) return found->second;
+    if (const Extent* found = store.Find(key)) return *found;
     const Extent extent = measure();
-    return store.kept.emplace(key, extent).first->second;
+    store.Keep(key, extent);
+    return extent;
 }
 
 }  // namespace
@@ -85,7 +134,7 @@ KeptMeasures::KeptMeasures() {
 
 KeptMeasures::~KeptMeasures() {
     MeasureStore& store = Shared<MeasureStore>();
-    if (--store.holders == 0) store.kept.clear();
+    if (--store.holders == 0) store.EndRound();
 }
 
 Vec2 FixedSizeOf(const SceneObject& object) {
@@ -101,9 +150,8 @@ bool IsInParentsCanvas(const SceneObject& object) {
     return !object.Find<Canvas>() && (!object.Find<ModelStage>() || object.Find<RectTransform>());
 }
 
-std::vector<const SceneObject*> LaidOutChildren(const SceneObject& parent) {
-    std::vector<const SceneObject*> children;
-    children.reserve(parent.ChildCount());
+PerChild<const SceneObject*> LaidOutChildren(const SceneObject& parent) {
+    PerChild<const SceneObject*> children;
     for (const SceneObject& child : parent.Children()) {
         const auto* element = child.Find<LayoutElement>();
         if (child.IsActive() && !(element && element->ignoreLayout) && IsInParentsCanvas(child)) {

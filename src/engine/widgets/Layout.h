@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/InlineVector.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -52,8 +53,13 @@ Vec2 FixedSizeOf(const SceneObject& object);
 
 /// False for the root of another canvas, and for a stage of 3D models.
 bool IsInParentsCanvas(const SceneObject& object);
+/// As many as most layouts hold, for lists that follow their children.
+inline constexpr std::size_t kUsualChildCount = 16;
+template <class T>
+using PerChild = InlineVector<T, kUsualChildCount>;
+
 /// The shown children that take part in their parent's layout.
-std::vector<const SceneObject*> LaidOutChildren(const SceneObject& parent);
+PerChild<const SceneObject*> LaidOutChildren(const SceneObject& parent);
 
 /// Where its anchors and its SizeFitter put an object in its parent's area.
 Rect AnchoredArea(const SceneObject& object, const Rect& parentArea);

@@ -9,16 +9,14 @@ namespace engine {
 
 namespace {
 
-std::vector<Extent> Widths(std::span<const SceneObject* const> children) {
-    std::vector<Extent> extents;
-    extents.reserve(children.size());
+PerChild<Extent> Widths(std::span<const SceneObject* const> children) {
+    PerChild<Extent> extents;
     for (const SceneObject* child : children) extents.push_back(WidthOf(*child));
     return extents;
 }
 
-std::vector<Extent> Heights(std::span<const SceneObject* const> children, std::span<const float> widths) {
-    std::vector<Extent> extents;
-    extents.reserve(children.size());
+PerChild<Extent> Heights(std::span<const SceneObject* const> children, std::span<const float> widths) {
+    PerChild<Extent> extents;
     for (std::size_t i = 0; i < children.size(); ++i) extents.push_back(HeightOf(*children[i], widths[i]));
     return extents;
 }
@@ -26,8 +24,7 @@ std::vector<Extent> Heights(std::span<const SceneObject* const> children, std::s
 /// The most that any child gets beyond its minimum. Small wishes are met in full and the large ones share the rest, so
 /// a long list gives way before the heading above it does.
 float Allowance(std::span<const Extent> extents, float room) {
-    std::vector<float> wishes;
-    wishes.reserve(extents.size());
+    PerChild<float> wishes;
     for (const Extent& extent : extents) wishes.push_back(extent.preferred - extent.min);
     std::sort(wishes.begin(), wishes.end());
     for (std::size_t i = 0; i < wishes.size(); ++i) {
@@ -92,9 +89,8 @@ Extent LinearLayout::Combine(std::span<const Extent> extents, Axis along) const 
     return total;
 }
 
-std::vector<float> LinearLayout::Share(Children children, std::span<const Extent> extents, Axis along,
-                                       float room) const {
-    std::vector<float> lengths(children.size());
+PerChild<float> LinearLayout::Share(Children children, std::span<const Extent> extents, Axis along, float room) const {
+    PerChild<float> lengths(children.size());
     if (along != axis) {
         for (std::size_t i = 0; i < children.size(); ++i) {
             const bool isFixed = FixedSizeOf(*children[i])[static_cast<int>(along)] > 0;

@@ -29,7 +29,7 @@ private:
     using Children = std::span<const SceneObject* const>;
 
     Extent Combine(std::span<const Extent> extents, Axis along) const;
-    std::vector<float> Share(Children children, std::span<const Extent> extents, Axis along, float room) const;
+    PerChild<float> Share(Children children, std::span<const Extent> extents, Axis along, float room) const;
     float Gaps(std::size_t childCount) const;
 };
 

@@ -58,6 +58,16 @@ TEST_F(WidgetLayout, ARowSharesSpareRoomAndSkipsHiddenChildren) {
     EXPECT_THAT(flexible, Spans(Vec2(130, 15), Vec2(470, 95)));
 }
 
+TEST_F(WidgetLayout, ARowOfMoreChildrenThanUsualIsLaidOutAlike) {
+    SceneObject& row = Panel(canvas, {0, 0}, {0, 30});
+    row.Add<LinearLayout>(Axis::Horizontal, 2);
+    row.Add<SizeFitter>().fitHeight = false;
+    std::vector<SceneObject*> cells;
+    for (std::size_t i = 0; i < kUsualChildCount + 4; ++i) cells.push_back(&Panel(row, {}, {10, 20}));
+    EXPECT_THAT(row, Spans(Vec2(0, 0), Vec2(238, 30)));
+    EXPECT_THAT(*cells.back(), Spans(Vec2(228, 5), Vec2(238, 25)));
+}
+
 TEST_F(WidgetLayout, AFittedColumnTakesFromItsLongestChildAndThenScalesDown) {
     SceneObject& column = Panel(canvas, {0, 0}, {0, 0});
     column.Add<LinearLayout>(Axis::Vertical);
