@@ -96,12 +96,15 @@ TEST(Editor, EveryToolHasAPictureInEveryWorld) {
 TEST(Editor, ItsBarKeepsItsWordsWholeAndOffTheBoardOnEveryScreen) {
     std::vector<std::string_view> rows(9, ".........");
     rows.front() = "D.......J";
-    EditedLevel level{SketchLevel(rows)};
+    Zi2LevelDef def = SketchLevel(rows);
+    AddGoal(def, 0, GameGoalRewardType::gold, {Destroy(DoodadType::eS1, 3), Destroy(DoodadType::eS2)}, 500);
+    EditedLevel level{def};
     for (const glm::ivec2 size : kScreenShapes) {
         level->Resize(size);
         level->Wait(1);
         SceneObject& bar = *FindObject("Bar Room");
         EXPECT_THAT(ShrunkTexts(bar), testing::IsEmpty()) << size.x << " x " << size.y;
+        EXPECT_THAT(ShrunkTexts(*FindObject("GameUICanvas/SafeZone")), testing::IsEmpty()) << size.x << " x " << size.y;
         const Rect button = FindObject("Editor")->Get<RectTransform>().ScreenRect();
         const std::vector<Vec2> tiles = TilePoints(level.board());
         EXPECT_TRUE(std::ranges::none_of(tiles, [&](Vec2 point) { return button.Contains(point); }))

@@ -256,13 +256,18 @@ private:
         if (isEditor) noticesRect.Place(Anchor::TopLeft, {kButtonBand, -kCounterBand - kEdge});
 
         m_parts.goalRoom.Stretch({kEdge, kEdge, kCounterBand + (areButtonsOnTop ? kButtonSize + kTightGap : 0),
-                                  kLowestBoardTopInPortrait + kPowerTimerRoom.y});
+                                  LowestBoardTop() + kPowerTimerRoom.y});
 
         const float below = isEditor ? kEditorBarBand : (squat ? kTightGap : kButtonBand) + kNoticeBand;
         RectTransform& room = m_parts.boardRoom;
         room.anchorMin = Vec2{0};
         room.anchorMax = Vec2{1, 0};
-        room.SetOffsets({kEdge, below}, {-kEdge, kLowestBoardTopInPortrait});
+        room.SetOffsets({kEdge, below}, {-kEdge, LowestBoardTop()});
+    }
+
+    /// The editor's buttons stand above the goals, so its goals may reach as much further down as the buttons take.
+    static float LowestBoardTop() {
+        return kLowestBoardTopInPortrait - (Board::Instance().thisIsTheEditorLevel ? kButtonSize + kTightGap : 0);
     }
 
     /// Up to the power timer's band under the goals. Were the goals scaled down to fit, their rectangle is the larger
@@ -275,7 +280,7 @@ private:
         const float unitsPerPixel = layout.area.Size().y / pixels.Size().y;
         const Rect goals = PlacementBelow(Object(), layout, m_parts.goals.Object()).ScreenRect();
         const float goalsBottom = (goals.min.y - pixels.min.y) * unitsPerPixel;
-        const float top = std::max(kLowestBoardTopInPortrait, goalsBottom - kTightGap - kPowerTimerRoom.y);
+        const float top = std::max(LowestBoardTop(), goalsBottom - kTightGap - kPowerTimerRoom.y);
         m_parts.powerTimer.Place(Anchor::Bottom, {0, top});
         RectTransform& room = m_parts.boardRoom;
         room.SetOffsetMax({room.offsetMax().x, top});
