@@ -1,3 +1,5 @@
+#include <functional>
+#include <map>
 #include <ranges>
 #include <set>
 #include <sstream>
@@ -25,6 +27,22 @@ namespace {
 
 Zi2LevelDef LevelOf(int slot) {
     return ReadLevelFile(platform::ReadFile(platform::ShippedFolder() / "levels" / LevelFileOfSlot(slot)).value());
+}
+
+/// Calls `look` on the starting board and then after each change of the land, once it and the camera have settled.
+void ThroughEveryPhase(TestLevel& level, const std::function<void(int phase)>& look) {
+    constexpr float kSettling = 2;  // seconds, for the camera to frame the new land
+    for (int phase = 0; phase < std::max<int>(1, std::ssize(level.board().def->levelPhases)); ++phase) {
+        if (phase > 0) {
+            ActionManager::TriggerRequestAdvancePhase();
+            level->Step(1);
+            for (int frame = 0; frame < 3000 && PersistentDataManager::instance().m_phaseChangeInProgress; ++frame)
+                level->Step(1);
+            EXPECT_EQ(level.game().phases.m_currentLevelPhase, phase);
+        }
+        level->Wait(kSettling);
+        look(phase);
+    }
 }
 
 class CampaignLevel : public testing::TestWithParam<int> {};
@@ -57,6 +75,29 @@ TEST_P(FallingLand, LeavesADefenceBuiltOnItTimeToRiseAgain) {
     for (const std::uint64_t seed : {1, 2, 3}) {
         const PlayResult result = PlayLevelAfresh(GetParam(), {.player = PlayerKind::Reckless, .seed = seed});
         EXPECT_EQ(result.outcome, PlayResult::Outcome::Won) << "seed " << seed << ": " << result.Line();
+    }
+}
+
+// A goal to destroy something keeps enough of it on land that stays, so that a star is never lost to a fall unseen.
+TEST_P(FallingLand, LeavesEveryGoalEnoughToDestroy) {
+    TestLevel level{LevelOf(GetParam()), {.slot = GetParam()}};
+    level.HoldWaves();
+    ThroughEveryPhase(level, [](int) {});
+    std::map<DoodadType, int> standing;
+    for (const Zi2Obstacle* doodad : FindComponents<Zi2Obstacle>()) {
+        if (doodad->isDead) continue;
+        ++standing[doodad->doodadType];
+        if (doodad->doodadType != DoodadType::eCookieJar) ++standing[DoodadType::eNone];
+    }
+    for (const GameGoalQueue& queue : level.board().def->m_gameGoalQueues) {
+        for (const RuntimeGameGoal& goal : queue) {
+            for (const GameGoalCriteriaV2& criterion : goal.m_goalDef.m_criteria) {
+                if (criterion.m_criteriaType != GameGoalCriteriaTypeV2::destroyDoodads) continue;
+                EXPECT_GE(standing[criterion.m_doodadType], criterion.m_targetValue)
+                    << "destroy " << criterion.m_targetValue << " " << NameOf(criterion.m_doodadType)
+                    << " after the last change of the land";
+            }
+        }
     }
 }
 
@@ -198,20 +239,11 @@ std::vector<std::string> RoadsHiddenByLargeObstacles() {
 
 /// The same in every phase of the level, after the land has settled and the camera with it.
 std::vector<std::string> RoadsHiddenInEveryPhase(TestLevel& level) {
-    constexpr float kSettling = 2;  // seconds, for the camera to frame the new land
     std::vector<std::string> hidden;
-    for (int phase = 0; phase < std::max<int>(1, std::ssize(level.board().def->levelPhases)); ++phase) {
-        if (phase > 0) {
-            ActionManager::TriggerRequestAdvancePhase();
-            level->Step(1);
-            for (int frame = 0; frame < 3000 && PersistentDataManager::instance().m_phaseChangeInProgress; ++frame)
-                level->Step(1);
-            EXPECT_EQ(level.game().phases.m_currentLevelPhase, phase);
-        }
-        level->Wait(kSettling);
+    ThroughEveryPhase(level, [&](int phase) {
         for (std::string& line : RoadsHiddenByLargeObstacles())
             hidden.push_back(fmt::format("phase {}: {}", phase, line));
-    }
+    });
     return hidden;
 }
 
