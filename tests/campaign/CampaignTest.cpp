@@ -1,12 +1,18 @@
+#include <functional>
+#include <map>
 #include <ranges>
 #include <set>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "board/doodads/SeeThrough.h"
+#include "board/doodads/Zi2Obstacle.h"
 #include "core/levels/LevelFormats.h"
+#include "core/services/ActionManager.h"
+#include "engine/render/MeshRenderer.h"
 #include "level/map/PhaseRecords.h"
 #include "levels/Compile.h"
 #include "levels/Margin.h"
@@ -14,12 +20,29 @@
 #include "levels/Targets.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "progress/PersistentDataManager.h"
 #include "support/TestLevel.h"
 
 namespace {
 
 Zi2LevelDef LevelOf(int slot) {
     return ReadLevelFile(platform::ReadFile(platform::ShippedFolder() / "levels" / LevelFileOfSlot(slot)).value());
+}
+
+/// Calls `look` on the starting board and then after each change of the land, once it and the camera have settled.
+void ThroughEveryPhase(TestLevel& level, const std::function<void(int phase)>& look) {
+    constexpr float kSettling = 2;  // seconds, for the camera to frame the new land
+    for (int phase = 0; phase < std::max<int>(1, std::ssize(level.board().def->levelPhases)); ++phase) {
+        if (phase > 0) {
+            ActionManager::TriggerRequestAdvancePhase();
+            level->Step(1);
+            for (int frame = 0; frame < 3000 && PersistentDataManager::instance().m_phaseChangeInProgress; ++frame)
+                level->Step(1);
+            EXPECT_EQ(level.game().phases.m_currentLevelPhase, phase);
+        }
+        level->Wait(kSettling);
+        look(phase);
+    }
 }
 
 class CampaignLevel : public testing::TestWithParam<int> {};
@@ -52,6 +75,29 @@ TEST_P(FallingLand, LeavesADefenceBuiltOnItTimeToRiseAgain) {
     for (const std::uint64_t seed : {1, 2, 3}) {
         const PlayResult result = PlayLevelAfresh(GetParam(), {.player = PlayerKind::Reckless, .seed = seed});
         EXPECT_EQ(result.outcome, PlayResult::Outcome::Won) << "seed " << seed << ": " << result.Line();
+    }
+}
+
+// A goal to destroy something keeps enough of it on land that stays, so that a star is never lost to a fall unseen.
+TEST_P(FallingLand, LeavesEveryGoalEnoughToDestroy) {
+    TestLevel level{LevelOf(GetParam()), {.slot = GetParam()}};
+    level.HoldWaves();
+    ThroughEveryPhase(level, [](int) {});
+    std::map<DoodadType, int> standing;
+    for (const Zi2Obstacle* doodad : FindComponents<Zi2Obstacle>()) {
+        if (doodad->isDead) continue;
+        ++standing[doodad->doodadType];
+        if (doodad->doodadType != DoodadType::eCookieJar) ++standing[DoodadType::eNone];
+    }
+    for (const GameGoalQueue& queue : level.board().def->m_gameGoalQueues) {
+        for (const RuntimeGameGoal& goal : queue) {
+            for (const GameGoalCriteriaV2& criterion : goal.m_goalDef.m_criteria) {
+                if (criterion.m_criteriaType != GameGoalCriteriaTypeV2::destroyDoodads) continue;
+                EXPECT_GE(standing[criterion.m_doodadType], criterion.m_targetValue)
+                    << "destroy " << criterion.m_targetValue << " " << NameOf(criterion.m_doodadType)
+                    << " after the last change of the land";
+            }
+        }
     }
 }
 
@@ -152,15 +198,81 @@ TEST(Campaign, EverythingThatALevelCanHoldIsUsedSomewhere) {
     EXPECT_THAT(unused, testing::IsEmpty());
 }
 
-// Nothing walks behind a big model before the first wave, so every world's signature stands solid on its boards.
-TEST(Campaign, NoLargeObstacleIsFadedBeforeTheFirstWave) {
+/// What a large obstacle hides of the roads behind it, as the game's camera sees them: for every road tile of which
+/// it hides most, or most of a rozed walking there, a line that says how much.
+std::vector<std::string> RoadsHiddenByLargeObstacles() {
+    constexpr int kAcross = 6;                                // samples of a tile each way
+    constexpr std::array kRozedHeights{0.02f, 0.08f, 0.15f};  // board units above the ground
+    constexpr float kRozedHalfWidth = 0.06f;
+    constexpr float kMost = 0.5f;
+    std::vector<std::string> hidden;
+    for (const Zi2GameTile* tile : Board::Instance().theMap) {
+        if (!tile->myRoadTile || !tile->showMyTerrainCube) continue;
+        const Vec3 middle = tile->Object().Position();
+        for (const SeeThrough* obstacle : FindComponents<SeeThrough>()) {
+            const auto share = [&](const std::vector<Vec3>& points) {
+                const auto count = std::ranges::count_if(points, [&](Vec3 point) { return obstacle->Hides(point); });
+                return static_cast<float>(count) / static_cast<float>(points.size());
+            };
+            std::vector<Vec3> ground, rozed;
+            for (int i = 0; i < kAcross * kAcross; ++i) {
+                const Vec2 at = (Vec2(i % kAcross, i / kAcross) + 0.5f) / float(kAcross) - 0.5f;
+                ground.push_back(middle + Vec3(at * kGameTileWH, 0));
+            }
+            for (const float height : kRozedHeights) {
+                for (int i = 0; i < 9; ++i) {
+                    const Vec2 at = Vec2(i % 3 - 1, i / 3 - 1) * kRozedHalfWidth;
+                    rozed.push_back(middle + Vec3(at, -height));
+                }
+            }
+            const float ofTile = share(ground), ofRozed = share(rozed);
+            if (ofTile <= kMost && ofRozed <= kMost) continue;
+            const TileCoords road = tile->GetMyTileCoords();
+            const TileCoords from = obstacle->Find<Zi2Obstacle>()->GetMyTileCoords();
+            hidden.push_back(
+                fmt::format("the obstacle at {},{} hides {:.0f} % of the road at {},{} and {:.0f} % of a rozed there",
+                            from.x, from.y, 100 * ofTile, road.x, road.y, 100 * ofRozed));
+        }
+    }
+    return hidden;
+}
+
+/// The same in every phase of the level, after the land has settled and the camera with it.
+std::vector<std::string> RoadsHiddenInEveryPhase(TestLevel& level) {
+    std::vector<std::string> hidden;
+    ThroughEveryPhase(level, [&](int phase) {
+        for (std::string& line : RoadsHiddenByLargeObstacles())
+            hidden.push_back(fmt::format("phase {}: {}", phase, line));
+    });
+    return hidden;
+}
+
+// A big model in front of a road would hide the roruze on it from the camera; it may fade, but the road is kept
+// clear by where the obstacles stand.
+TEST(Campaign, NoLargeObstacleHidesARoadFromTheCamera) {
+    struct Case {
+        std::string_view what;
+        std::vector<std::string_view> board;
+        float tallness;
+        bool hides;
+    };
+    for (const Case& c :
+         {Case{"an oak in front of the road", {"D=======J", ".........", "....L....", "........."}, 1, false},
+          Case{"a tree three times as tall", {"D=======J", ".........", "....L....", "........."}, 3, true},
+          Case{"an oak over the road", {".........", "D=======J", "....L....", "........."}, 1, true}}) {
+        SCOPED_TRACE(c.what);
+        TestLevel level{SketchLevel(c.board)};
+        level.HoldWaves();
+        for (SeeThrough* obstacle : FindComponents<SeeThrough>())
+            obstacle->m_model->Object().SetLocalScale({1, 1, c.tallness});
+        EXPECT_EQ(RoadsHiddenInEveryPhase(level).empty(), !c.hides);
+    }
     for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(540, 1200)}) {
         for (int slot : SlotsNamed({"all"})) {
-            TestLevel level{LevelOf(slot), {.slot = slot, .stayAtIntro = true, .screenSize = screen}};
-            level->Wait(1);
-            for (const SeeThrough* fader : FindComponents<SeeThrough>()) {
-                EXPECT_EQ(fader->Alpha(), 1) << slot << " at " << screen.x << "x" << screen.y;
-            }
+            TestLevel level{LevelOf(slot), {.slot = slot, .screenSize = screen}};
+            level.HoldWaves();
+            EXPECT_THAT(RoadsHiddenInEveryPhase(level), testing::IsEmpty())
+                << slot << " at " << screen.x << "x" << screen.y;
         }
     }
 }
