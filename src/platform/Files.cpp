@@ -27,7 +27,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kDataFolderName = "roruze";
 constexpr std::string_view kUnfinishedPrefix = ".saving-";
-constexpr std::string_view kJournalName = "saved-together.dat";
 constexpr std::string_view kJournalHeader = "files saved together, 1\n";
 constexpr mode_t kFileMode = 0644;
 constexpr std::size_t kReadChunkSize = 16 * 1024;
@@ -153,7 +152,7 @@ const std::string* Unplaced(const fs::path& file) {
 }
 
 fs::path JournalPath() {
-    return DataFolder() / kJournalName;
+    return DataFolder() / kSavedTogetherFileName;
 }
 
 std::string JournalText(const Contents& files) {
