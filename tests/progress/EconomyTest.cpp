@@ -105,7 +105,7 @@ TEST_F(Economy, ATowerWaitsForTheLowestOneAndStopsAtAHundredWithoutATimeWarp) {
     EXPECT_EQ(TextOf("Blaster/Level"), "Level\n101");
 }
 
-TEST_F(Economy, APurchaseIsNeverChargedWithoutBeingStored) {
+TEST_F(Economy, APurchaseIsStoredAndChargedTogetherOrNotAtAll) {
     constexpr int kRich = 1'000'000;
     Give(CurrencyType::PrestigeCountW1, 1);
     for (const char* button : {"Blaster/Buy", "CoinBonus/Buy"}) {
@@ -128,7 +128,7 @@ TEST_F(Economy, APurchaseIsNeverChargedWithoutBeingStored) {
             app.Restart();
             const bool charged = Owned(CurrencyType::Jade) + Owned(CurrencyType::OrbW1) < 2 * kRich;
             EXPECT_TRUE(charged || faultStruck);
-            EXPECT_TRUE(!charged || levels() == 1) << button << ", with operation " << operation << " failing";
+            EXPECT_EQ(levels(), charged ? 1 : 0) << button << ", with operation " << operation << " failing";
         }
     }
 }
