@@ -40,7 +40,7 @@ inline constexpr std::string_view kSavedTogetherFileName = "saved-together.dat";
 bool SaveTogether(const std::function<void()>& saves);
 /// For logs. Creates the file when it is missing.
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
-/// True when the file is gone afterwards, also if it never existed.
+/// True when the file is gone afterwards, also if it never existed. SaveTogether cannot hold a deletion back.
 bool DeleteFile(const std::filesystem::path& file);
 /// Moves a damaged file to "NAME.damaged" (or "NAME.damaged2", ...) so that no later save overwrites it. If the
 /// move fails, saving or deleting the file is refused until it succeeds.
