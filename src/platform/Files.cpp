@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include <SDL.h>
@@ -24,6 +27,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kDataFolderName = "roruze";
 constexpr std::string_view kUnfinishedPrefix = ".saving-";
+constexpr std::string_view kJournalHeader = "files saved together, 1\n";
 constexpr mode_t kFileMode = 0644;
 constexpr std::size_t kReadChunkSize = 16 * 1024;
 
@@ -33,6 +37,17 @@ struct FileState {
     fs::path dataFolder;
     fs::path shippedFolder;
     std::set<fs::path> stillToKeepAside;
+};
+
+using Contents = std::map<fs::path, std::string>;
+
+/// Files saved together are first written whole into one journal, and only then in their places. The journal's
+/// landing is the moment at which they all change: until it is removed, what it holds is what the files hold, at
+/// the next start too, which carries it out again. A later save of one of its files goes into it, so that it is
+/// never carried out over something newer.
+struct Together {
+    std::optional<Contents> held;  // while SaveTogether runs
+    Contents pending;              // of a journal on disk, not yet wholly carried out
 };
 
 struct Fault {
@@ -115,6 +130,94 @@ bool MayReplace(const fs::path& file) {
     return !RunState<FileState>().stillToKeepAside.contains(file) || KeepAside(file);
 }
 
+bool Replace(const fs::path& file, std::string_view bytes) {
+    if (!MayReplace(file)) return false;
+    const fs::path unfinished = UnfinishedFileIn(file.parent_path());
+    if (WriteAndSync(unfinished, bytes) && Rename(unfinished, file)) return true;
+    Failure("save", file);
+    ::unlink(unfinished.c_str());
+    return false;
+}
+
+const std::string* Find(const Contents& files, const fs::path& file) {
+    const auto found = files.find(file);
+    return found == files.end() ? nullptr : &found->second;
+}
+
+/// The bytes of a file that are saved but not yet in its place, if any.
+const std::string* Unplaced(const fs::path& file) {
+    const Together& together = RunState<Together>();
+    const std::string* held = together.held ? Find(*together.held, file) : nullptr;
+    return held ? held : Find(together.pending, file);
+}
+
+fs::path JournalPath() {
+    return DataFolder() / kSavedTogetherFileName;
+}
+
+std::string JournalText(const Contents& files) {
+    std::string text{kJournalHeader};
+    for (const auto& [file, bytes] : files) {
+        text += fmt::format("{}\n{}\n", file.lexically_relative(DataFolder()).string(), bytes.size());
+        text += bytes;
+    }
+    return text;
+}
+
+std::optional<Contents> ReadJournal(std::string_view text) {
+    if (!text.starts_with(kJournalHeader)) return std::nullopt;
+    text.remove_prefix(kJournalHeader.size());
+    Contents files;
+    while (!text.empty()) {
+        const std::size_t nameEnd = text.find('\n');
+        if (nameEnd == 0 || nameEnd == std::string_view::npos) return std::nullopt;
+        const std::size_t sizeEnd = text.find('\n', nameEnd + 1);
+        if (sizeEnd == std::string_view::npos) return std::nullopt;
+        std::size_t size = 0;
+        const char* const sizeText = text.data() + nameEnd + 1;
+        const auto [end, error] = std::from_chars(sizeText, text.data() + sizeEnd, size);
+        if (error != std::errc{} || end != text.data() + sizeEnd || size > text.size() - sizeEnd - 1)
+            return std::nullopt;
+        const fs::path name(text.substr(0, nameEnd));
+        if (name.is_absolute() || name.lexically_normal().string().starts_with("..")) return std::nullopt;
+        files[DataFolder() / name] = std::string(text.substr(sizeEnd + 1, size));
+        text.remove_prefix(sizeEnd + 1 + size);
+    }
+    return files;
+}
+
+/// What fails is left in the journal, for the next save of one of its files or the next start.
+void CarryOutJournal() {
+    Contents& pending = RunState<Together>().pending;
+    bool isWhole = true;
+    for (const auto& [file, bytes] : pending) isWhole = Replace(file, bytes) && isWhole;
+    if (isWhole && ((MayOperate() && ::unlink(JournalPath().c_str()) == 0) || errno == ENOENT)) pending.clear();
+}
+
+bool SaveInJournal(Contents files) {
+    Contents& pending = RunState<Together>().pending;
+    files.insert(pending.begin(), pending.end());  // keeps the newer bytes
+    if (!Replace(JournalPath(), JournalText(files))) return false;
+    pending = std::move(files);
+    CarryOutJournal();
+    return true;
+}
+
+void TakeUpJournal() {
+    RunState<Together>() = {};
+    const fs::path journal = JournalPath();
+    const auto text = ReadFile(journal);
+    if (!text) return;
+    auto files = ReadJournal(*text);
+    if (!files) {
+        LogError("{} is not a list of files", journal.string());
+        KeepAside(journal);
+        return;
+    }
+    RunState<Together>().pending = std::move(*files);
+    CarryOutJournal();
+}
+
 }  // namespace
 
 void SetDataFolder(const fs::path& folder) {
@@ -126,6 +229,7 @@ void SetDataFolder(const fs::path& folder) {
     }
     RemoveUnfinishedFiles(folder);
     RunState<FileState>().dataFolder = fs::absolute(folder);
+    TakeUpJournal();
 }
 
 fs::path DefaultDataFolder() {
@@ -158,11 +262,13 @@ void SetShippedFolder(const fs::path& folder) {
 }
 
 bool FileExists(const fs::path& file) {
+    if (Unplaced(file)) return true;
     std::error_code error;
     return fs::exists(file, error);
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
+    if (const std::string* bytes = Unplaced(path)) return *bytes;
     const Descriptor file(path, O_RDONLY);
     std::string bytes;
     std::array<char, kReadChunkSize> chunk;
@@ -188,12 +294,31 @@ std::vector<std::string> ListFiles(const fs::path& folder) {
 }
 
 bool SaveFile(const fs::path& file, std::string_view bytes) {
-    if (!MayReplace(file)) return false;
-    const fs::path unfinished = UnfinishedFileIn(file.parent_path());
-    if (WriteAndSync(unfinished, bytes) && Rename(unfinished, file)) return true;
-    Failure("save", file);
-    ::unlink(unfinished.c_str());
-    return false;
+    Together& together = RunState<Together>();
+    if (together.held) {
+        (*together.held)[file] = bytes;
+        return true;
+    }
+    if (together.pending.contains(file)) return SaveInJournal({{file, std::string(bytes)}});
+    return Replace(file, bytes);
+}
+
+bool SaveTogether(const std::function<void()>& saves) {
+    std::optional<Contents>& held = RunState<Together>().held;
+    if (held) {
+        saves();
+        return true;
+    }
+    held.emplace();
+    try {
+        saves();
+    } catch (...) {
+        held.reset();
+        throw;
+    }
+    Contents files = std::move(*held);
+    held.reset();
+    return files.empty() || SaveInJournal(std::move(files));
 }
 
 bool AppendToFile(const fs::path& path, std::string_view bytes) {
@@ -202,7 +327,10 @@ bool AppendToFile(const fs::path& path, std::string_view bytes) {
 }
 
 bool DeleteFile(const fs::path& file) {
-    if (!MayReplace(file)) return false;
+    Together& together = RunState<Together>();
+    if (together.held) throw std::logic_error("Files saved together cannot be deleted");
+    if (together.pending.contains(file)) CarryOutJournal();
+    if (together.pending.contains(file) || !MayReplace(file)) return false;
     return (MayOperate() && ::unlink(file.c_str()) == 0) || errno == ENOENT || Failure("delete", file);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,9 +32,15 @@ std::vector<std::string> ListFiles(const std::filesystem::path& folder);
 
 /// Replaces a file so that a full disk or a kill at any moment leaves all of the old content or all of the new.
 bool SaveFile(const std::filesystem::path& file, std::string_view bytes);
+/// The data folder's file in which SaveTogether keeps what is not yet in place.
+inline constexpr std::string_view kSavedTogetherFileName = "saved-together.dat";
+/// Runs `saves`, holding back every SaveFile that it makes (reads see them meanwhile), and then replaces those
+/// files as one: a kill or a failure at any moment leaves all of them old or all of them new. Returns whether they
+/// were saved; false leaves every file as it was. Inside another, it is part of the outer one.
+bool SaveTogether(const std::function<void()>& saves);
 /// For logs. Creates the file when it is missing.
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
-/// True when the file is gone afterwards, also if it never existed.
+/// True when the file is gone afterwards, also if it never existed. SaveTogether cannot hold a deletion back.
 bool DeleteFile(const std::filesystem::path& file);
 /// Moves a damaged file to "NAME.damaged" (or "NAME.damaged2", ...) so that no later save overwrites it. If the
 /// move fails, saving or deleting the file is refused until it succeeds.

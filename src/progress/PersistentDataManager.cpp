@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/GlobalData.h"
 #include "core/balance/CurrencyHelper.h"
@@ -113,21 +114,69 @@ void PersistentDataManager::AddDefaultData() {
 
 bool PersistentDataManager::SaveGameProgress(bool notifyPlayfab) {
     const bool written = WriteSaveFile(overallGameProgressFilename, WriteProgressFile(m_gameProgress));
-    if (notifyPlayfab) cloudOpRequested.Raise(CloudOp::SaveGameProgress);
+    if (notifyPlayfab) RequestCloudSave(CloudOp::SaveGameProgress);
     return written;
 }
 
 bool PersistentDataManager::SaveTowerUpgrades(bool notifyPlayfab) {
     const bool written = WriteSaveFile(towerUpgradesFilename, ToJson(m_towerUpgradeData));
-    if (notifyPlayfab) cloudOpRequested.Raise(CloudOp::SaveShopAndUpgrades);
+    if (notifyPlayfab) RequestCloudSave(CloudOp::SaveShopAndUpgrades);
     return written;
 }
 
 bool PersistentDataManager::SaveCurrencies(bool notifyPlayfab) {
     const bool written =
         WriteSaveFile(currenciesFilename, ToJson(CurrencyData{m_currencyData, m_perkUpgradeData.m_upgradeDataEntries}));
-    if (notifyPlayfab) cloudOpRequested.Raise(CloudOp::SaveCurrencies);
+    if (notifyPlayfab) RequestCloudSave(CloudOp::SaveCurrencies);
     return written;
+}
+
+bool PersistentDataManager::SaveTogether(const std::function<void()>& change) {
+    if (m_heldCloudOps) {
+        change();
+        return true;
+    }
+    const GameProgress progress = m_gameProgress;
+    const TowerUpgradeData towerUpgrades = m_towerUpgradeData;
+    const PerkUpgradeData perkUpgrades = m_perkUpgradeData;
+    const std::vector<CurrencyInfo> currencies = m_currencyData;
+    const auto restore = [&] {
+        std::vector<CurrencyType> changed;
+        for (const CurrencyInfo& info : m_currencyData) {
+            const auto old = std::ranges::find(currencies, info.currencyType, &CurrencyInfo::currencyType);
+            if (old == currencies.end() || old->amount != info.amount) changed.push_back(info.currencyType);
+        }
+        m_gameProgress = progress;
+        m_towerUpgradeData = towerUpgrades;
+        m_perkUpgradeData = perkUpgrades;
+        m_currencyData = currencies;
+        for (CurrencyType type : changed) currencyAmountUpdatedAction.Raise(type);
+    };
+
+    m_heldCloudOps.emplace();
+    bool saved = false;
+    try {
+        saved = platform::SaveTogether(change);
+    } catch (...) {
+        m_heldCloudOps.reset();
+        restore();
+        throw;
+    }
+    const std::vector<CloudOp> requests = *std::exchange(m_heldCloudOps, std::nullopt);
+    if (!saved) {
+        restore();
+        return false;
+    }
+    for (CloudOp op : requests) cloudOpRequested.Raise(op);
+    return true;
+}
+
+void PersistentDataManager::RequestCloudSave(CloudOp op) {
+    if (m_heldCloudOps) {
+        m_heldCloudOps->push_back(op);
+    } else {
+        cloudOpRequested.Raise(op);
+    }
 }
 
 // Level slots and stars
@@ -341,24 +390,28 @@ std::int64_t PersistentDataManager::GetPrestigeOrbsForWorldCurrency(int worldId)
         GetTotalTowerUpgrades(worldId), GetTowerUpgradeLevel(worldId, TowerType::Blaster));
 }
 
-void PersistentDataManager::ActivatePrestige(int worldId) {
+bool PersistentDataManager::ActivatePrestige(int worldId) {
     if (!IsWorld(worldId)) {
         platform::LogError("TRYING TO PRESTIGE AN UNHANDLED WORLD {}", worldId);
-        return;
+        return false;
     }
-    AddToCurrencyOwned(CurrencyHelper::GetPrestigeCountCurrencyTypeForWorldId(worldId), 1, false);
+    // Its orbs are paid for what it resets, which lies in other files: paid without the reset, they could be paid
+    // again; reset without the pay, they would be lost.
+    return SaveTogether([&] {
+        AddToCurrencyOwned(CurrencyHelper::GetPrestigeCountCurrencyTypeForWorldId(worldId), 1, false);
 
-    const std::int64_t orbs =
-        GetPrestigeOrbsForWorldCurrency(worldId) +
-        StaticDataManager::GetPrestigeCurrencyToTowerUpgradesExchangeAmount(GetTotalTowerUpgrades(worldId));
-    AddToCurrencyOwned(CurrencyHelper::GetPrestigeUpgradeCurrencyTypeForWorldId(worldId),
-                       TruncateToInt(static_cast<double>(orbs)), false);
+        const std::int64_t orbs =
+            GetPrestigeOrbsForWorldCurrency(worldId) +
+            StaticDataManager::GetPrestigeCurrencyToTowerUpgradesExchangeAmount(GetTotalTowerUpgrades(worldId));
+        AddToCurrencyOwned(CurrencyHelper::GetPrestigeUpgradeCurrencyTypeForWorldId(worldId),
+                           TruncateToInt(static_cast<double>(orbs)), false);
 
-    PrestigeResetLevelSlots(worldId);
-    SetChallengeModeNotInProgress(worldId);
-    PrestigeResetTowerUpgrades(worldId);
-    SetCurrencyOwned(CurrencyHelper::GetUpgradeCurrencyTypeForWorldId(worldId), worldId == 1 ? kJadeAfterPrestige : 0,
-                     true);
+        PrestigeResetLevelSlots(worldId);
+        SetChallengeModeNotInProgress(worldId);
+        PrestigeResetTowerUpgrades(worldId);
+        SetCurrencyOwned(CurrencyHelper::GetUpgradeCurrencyTypeForWorldId(worldId),
+                         worldId == 1 ? kJadeAfterPrestige : 0, true);
+    });
 }
 
 void PersistentDataManager::PrestigeResetLevelSlots(int worldId) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,7 +79,8 @@ public:
     std::int64_t GetPrestigeCount(int worldId) const;
     /// The orbs that the world's unspent currency would pay now; its upgrades pay more.
     std::int64_t GetPrestigeOrbsForWorldCurrency(int worldId) const;
-    void ActivatePrestige(int worldId);
+    /// All or nothing: false when it could not be saved, and then nothing has changed.
+    bool ActivatePrestige(int worldId);
     void PrestigeResetLevelSlots(int worldId);
     void PrestigeResetTowerUpgrades(int worldId);
 
@@ -110,6 +113,10 @@ public:
     std::string GetStarChallengeGameInProgressAsJson(int worldId) const;
     std::string GetMasteryChallengeGameInProgressAsJson(int worldId) const;
 
+    /// Runs `change` and saves whatever it saves, games in progress too, as one, so that no kill or failure can keep
+    /// part of it. False when that failed: then every record is as it was before. The cloud hears of it once saved.
+    bool SaveTogether(const std::function<void()>& change);
+
     // The files. With `notifyPlayfab` each also raises cloudOpRequested. Each returns whether it was written.
     bool SaveGameProgress(bool notifyPlayfab);
     bool SaveTowerUpgrades(bool notifyPlayfab);
@@ -133,11 +140,13 @@ private:
     void LoadCurrencies();
     void AddDefaultData();
     void SetPiggyBank(int worldId, float value);
+    void RequestCloudSave(CloudOp op);
 
     bool m_loaded = false;
     bool m_progressWasDamaged = false;
     GameProgress m_gameProgress;
     TowerUpgradeData m_towerUpgradeData;
     PerkUpgradeData m_perkUpgradeData;
-    std::vector<CurrencyInfo> m_currencyData;  // in the order in which they were first set
+    std::vector<CurrencyInfo> m_currencyData;            // in the order in which they were first set
+    std::optional<std::vector<CloudOp>> m_heldCloudOps;  // while saving together
 };

@@ -1,7 +1,10 @@
+#include <set>
+
 #include "LevelTesting.h"
 #include "core/GlobalData.h"
 #include "core/balance/StaticDataManager.h"
 #include "core/services/ActionManager.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -39,6 +42,57 @@ TEST(LevelEnd, AWinStoresItsStarsAndThreeCountAsFourInMastery) {
         EXPECT_FALSE(level.QuitAndResume());
         EXPECT_TRUE(Store().IsLevelSlotUnlocked(109));
     }
+}
+
+TEST(LevelEnd, AWinsLootIsPaidOnceWhereverTheGameIsKilledBeforeItsDialog) {
+    using Files = std::map<std::string, std::string>;
+    const auto filesIn = [](const std::filesystem::path& folder) {
+        Files files;
+        for (const std::string& name : platform::ListFiles(folder))
+            files[name] = platform::ReadFile(folder / name).value();
+        return files;
+    };
+    constexpr std::int64_t kLoot = 2 * (40 + 15) * 10;  // level 8 of world 1 with three stars, in two trays
+    constexpr float kPiggyBank = 4000 + kLoot / 5;
+
+    // A kill leaves what is on disk: after any frame until the dialog, or after any operation of the win's frame,
+    // from which on every operation fails.
+    std::set<Files> disks;
+    for (int nth = 1;; ++nth) {
+        TestLevel level{QuickLevel()};
+        level.game().snapshot.SaveGameInProgress();
+        platform::FailFileOperations(nth, 1'000'000);
+        Win(level);
+        const bool struck = platform::FileOperationHasFailed();
+        platform::FailFileOperations(1, 0);
+        disks.insert(filesIn(level.app().dataFolder()));
+        if (struck) continue;
+        while (!IsShown(level.game().gcm.normal.gameOverWinDialog)) {
+            level->Step();
+            disks.insert(filesIn(level.app().dataFolder()));
+        }
+        EXPECT_EQ(Store().GetCurrencyOwned(CurrencyType::Jade), kLoot);
+        break;
+    }
+
+    for (const Files& disk : disks) {
+        const TemporaryFolder folder;
+        for (const auto& [name, bytes] : disk) platform::AppendToFile(folder.path() / name, bytes);
+        TestLevel level{QuickLevel()};
+        level.app().options().dataFolder = folder.path();
+        if (level.QuitAndResume()) {
+            EXPECT_EQ(Store().GetNumStarsEarned(108), 0);
+            EXPECT_EQ(Store().GetCurrencyOwned(CurrencyType::Jade), 0);
+            level.Play();
+            Win(level);
+            level->Wait(2);
+        }
+        EXPECT_EQ(Store().GetNumStarsEarned(108), 3);
+        EXPECT_EQ(Store().GetCurrencyOwned(CurrencyType::Jade), kLoot);
+        EXPECT_EQ(Store().GetPiggyBankValueForWorld(1), kPiggyBank);
+        EXPECT_TRUE(Store().IsLevelSlotUnlocked(109));
+    }
+    EXPECT_GT(disks.size(), 2U);
 }
 
 TEST(LevelEnd, TheDialogComesAfterAMomentEvenWhenTheGameWasPaused) {

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -51,6 +52,53 @@ TEST_F(Files, AKillWhileSavingLeavesOneWholeVersion) {
         const auto bytes = ReadFile(file);
         EXPECT_TRUE(bytes == one || bytes == other);
         EXPECT_THAT(ListFiles(DataFolder()), ElementsAre("save.dat"));
+    }
+}
+
+TEST_F(Files, FilesSavedTogetherAreAllOldOrAllNewWhateverFailsOrStopsTheSave) {
+    const std::vector<std::filesystem::path> files{DataPath("a.dat"), DataPath("b.dat"), DataPath("c.dat")};
+    const auto version = [&](std::string_view which) {
+        std::vector<std::optional<std::string>> contents;
+        for (const auto& file : files) contents.emplace_back(fmt::format("{} {}", which, file.filename().string()));
+        return contents;
+    };
+    const auto contents = [&] {
+        std::vector<std::optional<std::string>> contents;
+        for (const auto& file : files) contents.push_back(ReadFile(file));
+        return contents;
+    };
+    const auto save = [&](std::string_view which) {
+        return SaveTogether([&] {
+            for (std::size_t i = 0; i < files.size(); ++i) SaveFile(files[i], *version(which)[i]);
+        });
+    };
+
+    // Failing for good from an operation on leaves the disk as a kill there would.
+    for (const int count : {1, 1'000'000}) {
+        bool struck = true;
+        for (int step = 1; struck; ++step) {
+            SCOPED_TRACE(fmt::format("{} operations fail from number {} on", count, step));
+            ASSERT_TRUE(save("old"));
+            FailFileOperations(step, count);
+            const bool saved = save("new");
+            struck = FileOperationHasFailed();
+            FailFileOperations(1, 0);
+            EXPECT_TRUE(saved || struck);
+            EXPECT_EQ(contents(), version(saved ? "new" : "old"));
+            Restart();
+            EXPECT_EQ(contents(), version(saved ? "new" : "old"));
+            EXPECT_THAT(ListFiles(DataFolder()), ElementsAre("a.dat", "b.dat", "c.dat"));
+            if (!saved || !struck) continue;
+
+            // One of them saved again before the start, which finishes the others, is not put back.
+            ASSERT_TRUE(save("old"));
+            FailFileOperations(step, count);
+            save("new");
+            FailFileOperations(1, 0);
+            SaveFile(files[0], "newest");
+            Restart();
+            EXPECT_EQ(contents(), (std::vector<std::optional<std::string>>{"newest", "new b.dat", "new c.dat"}));
+        }
     }
 }
 

@@ -105,7 +105,7 @@ TEST_F(Economy, ATowerWaitsForTheLowestOneAndStopsAtAHundredWithoutATimeWarp) {
     EXPECT_EQ(TextOf("Blaster/Level"), "Level\n101");
 }
 
-TEST_F(Economy, APurchaseIsNeverChargedWithoutBeingStored) {
+TEST_F(Economy, APurchaseIsStoredAndChargedTogetherOrNotAtAll) {
     constexpr int kRich = 1'000'000;
     Give(CurrencyType::PrestigeCountW1, 1);
     for (const char* button : {"Blaster/Buy", "CoinBonus/Buy"}) {
@@ -128,7 +128,7 @@ TEST_F(Economy, APurchaseIsNeverChargedWithoutBeingStored) {
             app.Restart();
             const bool charged = Owned(CurrencyType::Jade) + Owned(CurrencyType::OrbW1) < 2 * kRich;
             EXPECT_TRUE(charged || faultStruck);
-            EXPECT_TRUE(!charged || levels() == 1) << button << ", with operation " << operation << " failing";
+            EXPECT_EQ(levels(), charged ? 1 : 0) << button << ", with operation " << operation << " failing";
         }
     }
 }
@@ -167,6 +167,61 @@ TEST_F(Economy, ATimeWarpPaysTheOrbsThatItPromisedAndCancellingChangesNothing) {
     app->Tap("Yes! Restart World 2");
     EXPECT_EQ(FormatN0(Owned(CurrencyType::OrbW2)), promised);
     EXPECT_THAT(LoadedSceneNames(), testing::ElementsAre(kWorldSelectSceneName));
+}
+
+/// What the player has in a world, as the store holds it.
+std::string WorldRecord(int worldId) {
+    auto& store = PersistentDataManager::instance();
+    std::string record;
+    for (CurrencyType currency : AllOf<CurrencyType>()) record += fmt::format("{} ", store.GetCurrencyOwned(currency));
+    for (int position = 1; position <= kLevelsPerWorld; ++position) {
+        const int slot = LevelSlot(worldId, position);
+        record += fmt::format("{}{} ", store.IsLevelSlotUnlocked(slot) ? "+" : "-", store.GetNumStarsEarned(slot));
+    }
+    for (TowerType kind : StaticDataManager::kUpgradableTowers) {
+        record += fmt::format("{} ", store.GetTowerUpgradeLevel(worldId, kind));
+    }
+    return record + fmt::format("{}", store.gameProgress().starChallenge.Run(worldId).m_challengeModeIsInProgress);
+}
+
+TEST_F(Economy, ATimeWarpIsSavedWholeOrSaysThatItFailedAndChangesNothing) {
+    SetAllTowers(2, 20);
+    Give(CurrencyType::Amber, 50'000);
+    WinLevels(2, kLevelsPerWorld);
+    store().SetChallengeModeInProgress(2, 3, 7);
+    std::map<std::string, std::string> profile;
+    for (const std::string& name : platform::ListFiles(app.dataFolder()))
+        profile[name] = platform::ReadFile(app.dataFolder() / name).value();
+    const auto warp = [&](int nth, int count) {
+        for (const auto& [name, bytes] : profile) platform::SaveFile(app.dataFolder() / name, bytes);
+        app.Restart();
+        ConfirmPrestigeDialogManager::ShowConfirmPrestigeDialog(2);
+        app->Wait(0.5f);
+        platform::FailFileOperations(nth, count);
+        app->Tap("Yes! Restart World 2");
+        const bool struck = platform::FileOperationHasFailed();
+        platform::FailFileOperations(1, 0);
+        app->Wait(0.5f);
+        return struck;
+    };
+    const std::string before = WorldRecord(2);
+    warp(1, 0);
+    const std::string after = WorldRecord(2);
+    ASSERT_NE(after, before);
+
+    // Failing for good from an operation on leaves the disk as a kill there would.
+    for (const int count : {1, 1'000'000}) {
+        bool struck = true;
+        for (int nth = 1; struck; ++nth) {
+            SCOPED_TRACE(fmt::format("{} operations fail from number {} on", count, nth));
+            struck = warp(nth, count);
+            const std::string shown = WorldRecord(2);
+            EXPECT_TRUE(shown == before || shown == after);
+            EXPECT_EQ(ShowsText("The Time Warp could not be saved, so nothing changed."), shown == before);
+            app.Restart();
+            EXPECT_EQ(WorldRecord(2), shown);
+        }
+    }
 }
 
 TEST_F(Economy, TheDailyItemGrowsWithProgress) {

@@ -10,6 +10,7 @@
 #include "fuzz/SampleLevel.h"
 #include "fuzz/Seeds.h"
 #include "fuzz/Trial.h"
+#include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "platform/online/Http.h"
 #include "progress/PersistentDataManager.h"
@@ -112,6 +113,15 @@ void ReadNews(std::string_view text) {
     platform::IsWebAddress(Trimmed(item->link));
 }
 
+void AcceptAnything(std::string_view) {}
+
+/// Whatever the files that it holds, the start carries them out and reads them.
+void StartWithFilesSavedTogether(std::string_view bytes) {
+    Trial trial{{{platform::kSavedTogetherFileName, bytes}}};
+    trial.UseProfile();
+    trial.Finish();
+}
+
 template <auto Reader, auto Run>
 constexpr FuzzTarget Guarded(std::string_view name, FuzzTarget::Spelling spelling,
                              std::vector<std::string> (*seeds)()) {
@@ -128,6 +138,7 @@ constexpr std::array kTargets{
     Guarded<ReadSnapshot, ResumeSnapshot>("snapshot", Text, SnapshotSeeds),
     Guarded<ReadCloudDocument, MergeCloudDocument>("cloud-document", Text, CloudDocumentSeeds),
     FuzzTarget{"news-listing", Text, ReadNews, ReadNews, NewsListingSeeds},
+    FuzzTarget{"saved-together", Binary, AcceptAnything, StartWithFilesSavedTogether, SavedTogetherSeeds},
 };
 
 }  // namespace

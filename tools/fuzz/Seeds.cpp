@@ -1,5 +1,7 @@
 #include "fuzz/Seeds.h"
 
+#include <limits>
+
 #include "core/levels/LevelCatalogue.h"
 #include "core/levels/LevelFormats.h"
 #include "core/sound/SoundManager.h"
@@ -87,4 +89,17 @@ std::vector<std::string> CloudDocumentSeeds() {
 
 std::vector<std::string> NewsListingSeeds() {
     return {"12345;7;spring.png;https://news.example/spring", "12345\n0\nspring.png\r\nhttp://news.example\r\n"};
+}
+
+/// A Time Warp stopped after its files were saved together and before they were all in place.
+std::vector<std::string> SavedTogetherSeeds() {
+    const Trial trial;
+    MakeSampleProgress();
+    const auto journal = platform::DataPath(platform::kSavedTogetherFileName);
+    for (int nth = 1; !platform::FileExists(journal); ++nth) {
+        platform::FailFileOperations(nth, std::numeric_limits<int>::max());
+        PersistentDataManager::instance().ActivatePrestige(kSampleWorld);
+    }
+    platform::FailFileOperations(1, 0);
+    return {platform::ReadFile(journal).value()};
 }

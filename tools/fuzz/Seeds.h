@@ -12,3 +12,4 @@ std::vector<std::string> JsonFileSeeds();
 std::vector<std::string> SnapshotSeeds();
 std::vector<std::string> CloudDocumentSeeds();
 std::vector<std::string> NewsListingSeeds();
+std::vector<std::string> SavedTogetherSeeds();

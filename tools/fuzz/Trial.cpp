@@ -78,11 +78,15 @@ Trial::Trial(const Files& files)
           if (entry.type == platform::LogType::Exception && m_exception.empty())
               m_exception = fmt::format("{} escaped from {}", entry.message, entry.stackTrace);
       }),
-      m_app(Options()) {
-    for (const auto& [name, bytes] : files) std::ofstream(platform::DataPath(name), std::ios::binary) << bytes;
-}
+      m_app(Options(files)) {}
 
-AppOptions Trial::Options() const {
+/// The files are there when the game starts, as on a player's disk.
+AppOptions Trial::Options(const Files& files) const {
+    const std::filesystem::path dataFolder = m_folder.path() / "data";
+    std::filesystem::create_directory(dataFolder);
+    for (const auto& [name, bytes] : files) {
+        std::ofstream(dataFolder / std::filesystem::path(name).relative_path(), std::ios::binary) << bytes;
+    }
     const auto prepare = [shipped = m_folder.path() / "shipped"] {
         std::filesystem::create_directory(shipped);
         for (const char* part : {"assets", "fonts"})
@@ -91,7 +95,7 @@ AppOptions Trial::Options() const {
         platform::SetClock(kStartTime);
         GlobalData::SetLevelDef(kSampleLevelId, SampleLevel());
     };
-    return {.dataFolder = m_folder.path() / "data", .seed = 1, .firstScene = "", .prepare = prepare};
+    return {.dataFolder = dataFolder, .seed = 1, .firstScene = "", .prepare = prepare};
 }
 
 void Trial::Wait(float seconds) {

@@ -30,7 +30,7 @@ public:
     void Finish() const;
 
 private:
-    AppOptions Options() const;
+    AppOptions Options(const Files& files) const;
     void Win();
 
     TemporaryFolder m_folder;

@@ -1,6 +1,12 @@
 #include "level/play/LevelEnd.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/GlobalData.h"
+#include "core/balance/CurrencyHelper.h"
+#include "core/balance/StaticDataManager.h"
+#include "core/data/Numbers.h"
 #include "core/services/Time2.h"
 #include "level/Zi2GameManager.h"
 #include "level/goals/GoalManager.h"
@@ -17,14 +23,34 @@ constexpr int kTimeWarpPosition = 20;
 constexpr int kAllStars = 3;
 constexpr int kMasteredStars = 4;
 
+// The tutorials pay nothing, except that the later ones do once their world has been restarted.
+constexpr int kFirstPayingSlot = LevelSlot(1, 7);
+constexpr int kFirstPayingSlotAfterRestart = LevelSlot(1, 4);
+
+constexpr int kLastEarlyLevel = 10;
+constexpr int kEarlyLevelBonus = 15;
+constexpr std::array kLootFactorByStars{0, 2, 5, 10};
+
 }  // namespace
+
+bool LevelEnd::PaysLoot() {
+    const bool wasRestarted = PersistentDataManager::instance().GetPrestigeCount(1) > 0;
+    return !Board::Instance().thisIsTheEditorLevel &&
+           GlobalData::Instance()._currentLevelSlot >= (wasRestarted ? kFirstPayingSlotAfterRestart : kFirstPayingSlot);
+}
+
+int LevelEnd::LootPerTray(int stars) {
+    const Board& board = Board::Instance();
+    const int level = PersistentDataManager::instance().GetRecommendedUpgradeLevel(board.WorldId(), board.Mode());
+    const int base = StaticDataManager::GetWorldCurrencyToastAmount(level, false) +
+                     (level <= kLastEarlyLevel ? kEarlyLevelBonus : 0);
+    return SaturatedProduct(base, kLootFactorByStars[std::clamp(stars, 0, kAllStars)]);
+}
 
 void LevelEnd::HandleGameWon() {
     if (m_game.board.gameOver) return;
     End(true);
-    // The result goes to disk first, so that a crash in between leaves a game to resume rather than nothing.
     if (!m_game.board.thisIsTheEditorLevel) StoreWin();
-    m_game.snapshot.Clear();
 }
 
 void LevelEnd::HandleGameLost() {
@@ -36,7 +62,9 @@ void LevelEnd::HandleGameLost() {
 }
 
 void LevelEnd::ShowDialogOfFinishedGame() {
-    if (m_game.board.gameOver) End(youWon);
+    if (!m_game.board.gameOver) return;
+    End(youWon);
+    winIsStored = youWon;
 }
 
 void LevelEnd::Update() {
@@ -53,32 +81,45 @@ void LevelEnd::End(bool won) {
     if (PlayControls::IsPaused()) m_game.controls.UnpauseGame();
 }
 
-void LevelEnd::StoreWin() const {
+void LevelEnd::StoreWin() {
     PersistentDataManager& store = PersistentDataManager::instance();
     const int slot = GlobalData::Instance()._currentLevelSlot;
-    AnnounceUnlocks(slot);
-    store.UnlockLevelSlot(slot + 1, true);
+    const std::vector<std::string> unlocks = Unlocks(slot);
 
     // A level may offer more stars than the progress file can hold.
     const int stars = std::min(GoalManager::GetNumStarsEarnedFromGoals(), kAllStars);
     const bool mastered = stars == kAllStars && m_game.board.Mode().IsAnyMastery();
     const int numStars = mastered ? kMasteredStars : stars;
-    store.SetNumStarsEarned(slot, numStars, true, false);
+    // The loot goes with the stars and in place of the game that won it: paid alone, a kill before the dialog would
+    // lose it; kept with the game, a resumed game would win it again.
+    winIsStored = store.SaveTogether([&] {
+        store.UnlockLevelSlot(slot + 1, true);
+        store.SetNumStarsEarned(slot, numStars, true, false);
+        if (PaysLoot()) {
+            store.AddToCurrencyOwned(CurrencyHelper::GetUpgradeCurrencyTypeForWorldId(m_game.board.WorldId()),
+                                     SaturatedProduct(LootPerTray(stars), kLootTrays), true);
+        }
+        m_game.snapshot.Clear();
+    });
+    if (!winIsStored) return m_game.hooks.ShowErrorDialog("The win could not be saved.", "Uh Oh!");
+
+    for (const std::string& unlock : unlocks) m_game.hooks.ShowErrorDialog(unlock, "Congratulations!");
     PlayFabRoruzeLogin::ReportWin(slot, numStars, m_game.challenge.ChallengeLevel(),
                                   m_game.board.m_isMasteryChallengeModeLevel);
 }
 
-void LevelEnd::AnnounceUnlocks(int levelSlot) const {
+std::vector<std::string> LevelEnd::Unlocks(int levelSlot) const {
     const PersistentDataManager& store = PersistentDataManager::instance();
     const int world = WorldOfSlot(levelSlot);
+    std::vector<std::string> unlocks;
     const auto announce = [&](int position, bool isFirstWin, std::string_view lead) {
-        if (levelSlot != LevelSlot(world, position) || !isFirstWin) return;
-        m_game.hooks.ShowErrorDialog(fmt::format("{}{}!", lead, world), "Congratulations!");
+        if (levelSlot == LevelSlot(world, position) && isFirstWin) unlocks.push_back(fmt::format("{}{}!", lead, world));
     };
     const bool nextIsLocked = !store.IsLevelSlotUnlocked(levelSlot + 1);
     announce(kStarChallengePosition, nextIsLocked, "Star Challenge Unlocked for\nWorld ");
     announce(kMasteryChallengePosition, nextIsLocked, "Mastery Challenge Unlocked for\nWorld ");
     announce(kTimeWarpPosition, store.GetNumStarsEarned(levelSlot) == 0, "Time Warp Unlocked for\nWorld ");
+    return unlocks;
 }
 
 void LevelEnd::ShowDialog() const {

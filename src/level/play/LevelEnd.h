@@ -1,11 +1,22 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 class Zi2GameManager;
 
-/// Records a win or a loss, of which the first stands, and shows its dialog after a moment.
+/// Records a win or a loss, of which the first stands, and shows its dialog after a moment. A win pays its loot at
+/// once, which the dialog then shows.
 class LevelEnd {
 public:
     explicit LevelEnd(Zi2GameManager& game) : m_game(game) {}
+
+    /// The win dialog shows the loot in two trays, each with the half.
+    static constexpr int kLootTrays = 2;
+    /// Whether a win of the running level pays loot.
+    static bool PaysLoot();
+    /// In the running level's world currency.
+    static int LootPerTray(int stars);
 
     void HandleGameWon();
     void HandleGameLost();
@@ -15,6 +26,8 @@ public:
     void Update();
 
     bool youWon = false;
+    /// The win, with its loot, is on disk.
+    bool winIsStored = false;
     // Seconds of game time.
     float showGameOverDialogDelay = 0;
     float youWinGloryTime = 1.5f;
@@ -22,8 +35,8 @@ public:
 
 private:
     void End(bool won);
-    void StoreWin() const;
-    void AnnounceUnlocks(int levelSlot) const;
+    void StoreWin();
+    std::vector<std::string> Unlocks(int levelSlot) const;
     void ShowDialog() const;
 
     Zi2GameManager& m_game;

@@ -6,6 +6,7 @@
 #include "engine/widgets/Text.h"
 #include "progress/PersistentDataManager.h"
 #include "progress/dialogs/CurrencyDisplay.h"
+#include "progress/dialogs/ShopErrorDialogManager.h"
 
 namespace {
 
@@ -22,8 +23,9 @@ void ConfirmPrestigeDialogManager::ShowConfirmPrestigeDialog(int worldId) {
 }
 
 void ConfirmPrestigeDialogManager::OnConfirmButtonTapped() const {
-    PersistentDataManager::instance().ActivatePrestige(m_worldId);
-    Scenes::Load(kWorldSelectSceneName);
+    if (PersistentDataManager::instance().ActivatePrestige(m_worldId)) return Scenes::Load(kWorldSelectSceneName);
+    OnDismissDialog();
+    ShopErrorDialogManager::ShowErrorDialog("The Time Warp could not be saved, so nothing changed.", "Uh Oh!");
 }
 
 void ConfirmPrestigeDialogManager::OnStart() {

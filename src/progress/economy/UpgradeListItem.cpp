@@ -17,11 +17,16 @@ constexpr float kPulseDuration = 0.2f;  // seconds
 void UpgradeListItem::OnTapUpgrade() {
     if (IsAtLimit() || !CanAfford()) return;
     const int price = Price();
-    if (!StoreNextLevel()) {
+    PersistentDataManager& store = PersistentDataManager::instance();
+    // A tower's level and its price lie in different files, and neither may be saved without the other.
+    const bool saved = store.SaveTogether([&] {
+        StoreNextLevel();
+        store.AddToCurrencyOwned(m_upgradeCurrencyType, -price, true);
+    });
+    if (!saved) {
         return ShopErrorDialogManager::ShowErrorDialog("The upgrade could not be saved, so nothing was spent.",
                                                        "Uh Oh!");
     }
-    PersistentDataManager::instance().AddToCurrencyOwned(m_upgradeCurrencyType, -price, true);
     UpdateDisplay();
     StartTask(DoUpgradeEffect());
 }

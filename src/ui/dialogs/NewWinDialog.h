@@ -2,11 +2,12 @@
 
 #include <array>
 
+#include "level/play/LevelEnd.h"
 #include "ui/Filling.h"
 
 class StarAnimation;
 
-/// Shows the stars of a won level, and pays its loot each time that it is shown.
+/// Shows the stars of a won level and the loot that the win paid.
 class NewWinDialog final : public Component {
 public:
     void Show(int numStarsEarned);
@@ -21,7 +22,7 @@ public:
     Handle<SceneObject> m_threeStarWinEffect;
     /// Holds the trays, each of which shows half of the loot.
     Handle<SceneObject> m_loot;
-    std::array<Handle<SceneObject>, 2> m_lootTrayRT;
+    std::array<Handle<SceneObject>, LevelEnd::kLootTrays> m_lootTrayRT;
     const Template* m_currencyDisplayPrefab = nullptr;
 
     bool m_isChallengeModeDialog = false;
@@ -36,7 +37,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void PayLoot() const;
+    void ShowLoot() const;
     void ShowRun();
 
     int m_shownStars = 0;  // 4 for a mastered level
