@@ -106,6 +106,17 @@ TEST(Phases, LandKeepsItsCracksAndItsTowerUntilItDrops) {
     EXPECT_FALSE(LooksCracked(0, 1) || tile.myTower);
 }
 
+TEST(Phases, AGapThatLandWillFillIsDarkAndATapThereDoesNothing) {
+    Zi2LevelDef def = SketchLevel({".1.", ".~.", "D=J"});
+    SketchPhase(def, {".1.", "...", "D=J"});
+    TestLevel level{def};
+    EXPECT_TRUE(IsShown(level.Tile(1, 1).pitShade) && Glows(1, 1));
+    EXPECT_FALSE(IsShown(level.Tile(0, 1).pitShade) || IsShown(level.Tile(1, 0).pitShade));
+    EXPECT_EQ(level.TapTile(1, 1), Menu::None);
+    EXPECT_FALSE(level.board().currentDoodadTarget);
+    EXPECT_FALSE(level.Tile(1, 1).myNoSmokingSign);
+}
+
 TEST(Phases, AdvancesAtOnceRunInTurnAndOneTooManyDoesNothing) {
     Zi2LevelDef def = SketchLevel({".~~"});
     SketchPhase(def, {".1."});

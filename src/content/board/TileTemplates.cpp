@@ -9,6 +9,7 @@
 #include "board/tiles/Zi2GameTile.h"
 #include "content/art/Scenery.h"
 #include "content/art/TerrainArt.h"
+#include "content/art/worlds/WorldArt.h"
 #include "content/board/GroundTemplates.h"
 #include "content/board/SharedAssets.h"
 #include "content/sounds/Sounds.h"
@@ -155,11 +156,11 @@ Color FallingBadgePixel(Vec2 at) {
     return ring.WithAlpha(InverseLerp(0.95f, 0.9f, radius));
 }
 
-/// The dark down a gap in the land, deepest in the middle.
+/// The dark down a gap in the land. The far wall's top catches the light, and the dark deepens towards the near side,
+/// under whose lip the eye looks furthest down.
 Color PitPixel(Vec2 at) {
-    const float outside = OutsideFrame(at * 0.97f);
-    return Rgb(0x16201c).WithAlpha(InverseLerp(0.02f, -0.12f, outside) *
-                                   Lerp(0.72f, 0.9f, InverseLerp(-0.1f, -0.5f, outside)));
+    const float edge = InverseLerp(0.02f, -0.1f, OutsideFrame(at));
+    return Rgb(0x14201b).WithAlpha(edge * Lerp(0.4f, 0.9f, InverseLerp(0.85f, -0.2f, at.y)));
 }
 
 SpriteRenderer& AddHiddenFrame(SceneObject& tile, std::string_view name, Color color) {
@@ -173,16 +174,19 @@ SpriteRenderer& AddHiddenFrame(SceneObject& tile, std::string_view name, Color c
     return frame;
 }
 
-void AddMarkers(Zi2GameTile& tile) {
+void AddMarkers(Zi2GameTile& tile, Zi2Tileset tileset) {
     tile.selectedEffect = AddHiddenFrame(tile.Object(), "Selected", kSelectedColor).Object();
     auto& pulse = tile.selectedEffect->Add<Pulsate>();
     pulse.pulseSpeed = 6;
     pulse.pulseRange = 0.05f;
 
-    SpriteRenderer& pit = AddHiddenFrame(tile.Object(), "Pit", kWhite);
-    pit.sprite = FindSprite(kPitPath);
-    pit.Object().SetLocalPosition({0, 0, kPitZ});
-    tile.pitShade = pit.Object();
+    // Where the land stands in the sea, a gap shows the water.
+    if (!ArtOf(tileset).cliff.standsInSea) {
+        SpriteRenderer& pit = AddHiddenFrame(tile.Object(), "Pit", kWhite);
+        pit.sprite = FindSprite(kPitPath);
+        pit.Object().SetLocalPosition({0, 0, kPitZ});
+        tile.pitShade = pit.Object();
+    }
 
     SpriteRenderer& warning = AddHiddenFrame(tile.Object(), "Phase Warning", kPhaseWarningColor);
     warning.sprite = FindSprite(kGhostPath);
@@ -270,7 +274,7 @@ void BuildTile(SceneObject& root, Zi2Tileset tileset) {
     cube.Add<TerrainCubeBounce>();
     tile.myTerrainCube = cube.Add<TerrainCube>();
     BuildTerrainCube(*tile.myTerrainCube, tileset);
-    AddMarkers(tile);
+    AddMarkers(tile, tileset);
     AddDebugDisplay(tile);
     AddTapArea(root);
 }
