@@ -127,13 +127,13 @@ Color FallingBadgePixel(Vec2 at) {
     constexpr Color kStratum = Rgb(0x87593a);
     constexpr float kOutlineWidth = 0.07f;
     constexpr float kGap = 0.05f;
-    constexpr float kScale = 1.12f;  // of the chunk
+    constexpr float kScale = 1.3f;  // of the chunk
 
     Color color = kFace;
     // Each half turns away from the crack as it falls, the right one further.
     for (const auto& [side, turn, drop] : {std::tuple{-1.f, 0.16f, 0.f}, std::tuple{1.f, -0.3f, 0.1f}}) {
         const Vec2 pivot{0.f, -0.42f};
-        const Vec2 from = (at + Vec2{0, drop + 0.1f}) / kScale - pivot;
+        const Vec2 from = (at + Vec2{0, drop + 0.15f}) / kScale - pivot;
         const Vec2 local = Vec2{from.x * std::cos(turn) + from.y * std::sin(turn),
                                 -from.x * std::sin(turn) + from.y * std::cos(turn)} +
                            pivot;
@@ -146,11 +146,9 @@ Color FallingBadgePixel(Vec2 at) {
         }
     }
     // Streaks above the chunk, the way it came from.
-    for (const float x : {-0.32f, 0.02f, 0.36f}) {
-        const float top = x > 0.2f ? 0.66f : 0.62f;
-        const float bottom = x > 0.2f ? 0.32f : 0.4f;
-        const Vec2 nearest{x, std::clamp(at.y, bottom, top)};
-        if (glm::length(at - nearest) < 0.075f) color = kWhite;
+    for (const float x : {-0.2f, 0.24f}) {
+        const Vec2 nearest{x, std::clamp(at.y, x > 0 ? 0.3f : 0.4f, 0.64f)};
+        if (glm::length(at - nearest) < 0.09f) color = kWhite;
     }
     const Color ring = Lerp(color, kWhite, InverseLerp(0.76f, 0.8f, radius));
     return ring.WithAlpha(InverseLerp(0.95f, 0.9f, radius));
