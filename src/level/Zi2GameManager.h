@@ -80,7 +80,11 @@ private:
         return doodads.AddRemoveDoodad(i, j, type, mode, healthOverride);
     }
     void UpdateTerrainCubeVisibilityFromDef() override { terrain.UpdateTerrainCubeVisibilityFromDef(); }
-    void UpdateTerrainCubeVisibilityFromCurrent() override { terrain.UpdateTerrainCubeVisibilityFromCurrent(); }
+    /// After a tile has risen or dropped, or the editor has shown or hidden it.
+    void UpdateTerrainCubeVisibilityFromCurrent() override {
+        terrain.UpdateTerrainCubeVisibilityFromCurrent();
+        if (taps.editorMode == EditorMode::ePlayGame) phases.ShowFallWarnings();
+    }
     void TilePressed(int tileID) override { taps.TilePressed(tileID); }
 
     void SyncEnabledTowersToGlobalData() const;

@@ -12,13 +12,36 @@ bool LooksCracked(int x, int y) {
     return IsShown(TestLevel::Tile(x, y).phaseFallWarningSprite);
 }
 
+/// A row's hints, tile by tile: `g` the glow of the next change, `c` cracks, `G` both, `.` neither.
+std::string Hints(int y) {
+    std::string hints;
+    for (int x = 0; x < TestLevel::board().theMap.width(); ++x)
+        hints += Glows(x, y) ? (LooksCracked(x, y) ? 'G' : 'g') : (LooksCracked(x, y) ? 'c' : '.');
+    return hints;
+}
+
+/// Waits for a change of the board to begin.
+void AwaitPhase(TestLevel& level, int phase) {
+    ASSERT_TRUE(level->WaitUntil([&] { return level.game().phases.m_currentLevelPhase == phase; }, 5));
+}
+
+/// Three boards. The top row's tiles fall and stay away, fall and come back, rise and stay, rise and fall again;
+/// stay while the last board puts a tower there; stay; and never come.
+Zi2LevelDef ShiftingRow() {
+    Zi2LevelDef def = SketchLevel({"..~~..~", "D=====J"});
+    SketchPhase(def, {"~~....~", "D=====J"});
+    SketchPhase(def, {"~..~c.~", "D=====J"});
+    AddGoal(def, 0, Reward::phaseChange, {Build(Glue)});
+    AddGoal(def, 0, Reward::phaseChange, {Build(Glue)});
+    return def;
+}
+
 TEST(Phases, TilesDropOutAndInWithTheirContentsWhileTheGameIsHeld) {
     Zi2LevelDef def = SketchLevel({"..~~~", "D===J"});
     SketchPhase(def, {"~.1cS", "D===J"});
     AddGoal(def, 0, Reward::phaseChange, {Build(Glue)});
     TestLevel level{def};
-    EXPECT_TRUE(LooksCracked(0, 1) && !Glows(0, 1)) << "land that falls does not look like land to come";
-    EXPECT_TRUE(!Glows(1, 1) && !LooksCracked(1, 1) && Glows(2, 1) && !LooksCracked(2, 1));
+    EXPECT_EQ(Hints(1), "G.ggg");
 
     level.Build(0, 1, Glue);
     const int coins = level.Coins() + level.Tile(0, 1).myTower->sellValue;
@@ -35,6 +58,63 @@ TEST(Phases, TilesDropOutAndInWithTheirContentsWhileTheGameIsHeld) {
     EXPECT_EQ(level.Tile(4, 1).distFromDest, 1);
     EXPECT_EQ(level.board().spawnSpots.size(), 1U);
     EXPECT_FALSE(Glows(2, 1) || LooksCracked(0, 1));
+}
+
+// A tile glows where the next board puts a tower or an obstacle, or differs from the land as it stands when the
+// hints are worked out: as the level is built, and at each change before any tile has dropped.
+TEST(Phases, TheGlowLightsWhatTheNextBoardChangesAgainstTheLandAsItStoodAtTheChange) {
+    TestLevel level{ShiftingRow()};
+    EXPECT_EQ(Hints(1), "GGgg...");
+
+    level.Build(5, 1, Glue);
+    AwaitPhase(level, 1);
+    EXPECT_EQ(Hints(1), "Gcg.g..") << "at the change";
+    Settle(level);
+    EXPECT_EQ(Hints(1), "g.gcg..") << "once the land has dropped";
+
+    level.Build(2, 1, Glue);
+    AwaitPhase(level, 2);
+    EXPECT_EQ(Hints(1), "...c...") << "no glow before the last board";
+    Settle(level);
+    EXPECT_EQ(Hints(1), ".......");
+}
+
+TEST(Phases, WithoutTheHintSettingNothingGlowsOrCracks) {
+    TestLevel level{ShiftingRow()};
+    level.game().phases.enableShowPhaseHintGlow = false;
+    level.Build(5, 1, Glue);
+    AwaitPhase(level, 1);
+    EXPECT_EQ(Hints(1), ".......");
+    Settle(level);
+    EXPECT_EQ(Hints(1), ".......");
+}
+
+TEST(Phases, LandKeepsItsCracksAndItsTowerUntilItDrops) {
+    TestLevel level{ShiftingRow()};
+    level.Build(0, 1, Glue);
+    const Zi2GameTile& tile = level.Tile(0, 1);
+    int framesShown = 0;
+    ASSERT_TRUE(level->WaitUntil(
+        [&] {
+            if (!tile.showMyTerrainCube) return true;
+            ++framesShown;
+            EXPECT_TRUE(LooksCracked(0, 1) && tile.myTower) << "frame " << framesShown;
+            return false;
+        },
+        5));
+    EXPECT_GT(framesShown, 10);
+    EXPECT_FALSE(LooksCracked(0, 1) || tile.myTower);
+}
+
+TEST(Phases, AGapThatLandWillFillIsDarkAndATapThereDoesNothing) {
+    Zi2LevelDef def = SketchLevel({".1.", ".~.", "D=J"});
+    SketchPhase(def, {".1.", "...", "D=J"});
+    TestLevel level{def};
+    EXPECT_TRUE(IsShown(level.Tile(1, 1).pitShade) && Glows(1, 1));
+    EXPECT_FALSE(IsShown(level.Tile(0, 1).pitShade) || IsShown(level.Tile(1, 0).pitShade));
+    EXPECT_EQ(level.TapTile(1, 1), Menu::None);
+    EXPECT_FALSE(level.board().currentDoodadTarget);
+    EXPECT_FALSE(level.Tile(1, 1).myNoSmokingSign);
 }
 
 TEST(Phases, AdvancesAtOnceRunInTurnAndOneTooManyDoesNothing) {

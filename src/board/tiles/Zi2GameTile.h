@@ -82,8 +82,9 @@ public:
     // From the template.
     Handle<TerrainCube> myTerrainCube;
     Handle<SceneObject> selectedEffect;
-    Handle<SceneObject> phaseWarningGlowSprite;  // land, a tower or an obstacle that the next phase brings
-    Handle<SceneObject> phaseFallWarningSprite;  // land that the next phase takes away, with what stands on it
+    Handle<SceneObject> phaseWarningGlowSprite;  // a tile whose land, tower or obstacle the next phase changes
+    Handle<SceneObject> phaseFallWarningSprite;  // land that this change or the next takes away, till it drops
+    Handle<SceneObject> pitShade;                // the dark of a gap between land on either side; may be empty
     Handle<SceneObject> pathSprite;              // may be empty
     Handle<SpriteRenderer> glowSprite;
     float glowFadeInTime = 0;  // seconds

@@ -9,6 +9,7 @@
 #include "board/tiles/Zi2GameTile.h"
 #include "content/art/Scenery.h"
 #include "content/art/TerrainArt.h"
+#include "content/art/worlds/WorldArt.h"
 #include "content/board/GroundTemplates.h"
 #include "content/board/SharedAssets.h"
 #include "content/sounds/Sounds.h"
@@ -26,12 +27,14 @@ namespace {
 
 constexpr std::string_view kFramePath = "GameTiles/Frame";
 constexpr std::string_view kGhostPath = "GameTiles/Ghost";
+constexpr std::string_view kPitPath = "GameTiles/Pit";
 constexpr std::string_view kCracksPath = "GameTiles/Cracks";
 constexpr std::string_view kCracksUnderTowerPath = "GameTiles/CracksUnderTower";
 constexpr std::string_view kFallingBadgePath = "GameTiles/FallingBadge";
-constexpr Vec3 kFallingBadgeCorner{-0.085f, 0.03f, -0.2f};  // beside the top of a tower, across from its upgrade sign
-constexpr float kFallingBadgeSize = 0.11f;
+constexpr Vec3 kFallingBadgeCorner{-0.09f, 0.03f, -0.22f};  // beside the top of a tower, across from its upgrade sign
+constexpr float kFallingBadgeSize = 0.14f;
 constexpr float kDecalZ = -0.008f;
+constexpr float kPitZ = 0.004f;  // just under the land's top, so that the hint of land to come lies over it
 constexpr float kTapDepth = 0.02f;
 constexpr float kBackdropDepth = 0.3f;
 constexpr float kBackdropSize = 2.9f;
@@ -99,14 +102,63 @@ Color CracksPixel(Vec2 at, float wash) {
     return crack.a > rim.a ? crack : rim;
 }
 
-/// A round red sign with a white arrow down, for a tower that will fall with its land.
+/// Whether a point lies in a chunk of land, top up: a band of turf over rock that tapers below it. Grown by `margin`.
+bool InChunk(Vec2 at, float margin) {
+    constexpr float kTop = 0.22f, kTurf = 0.04f, kBottom = -0.42f, kHalfWidth = 0.56f, kTip = 0.1f;
+    if (at.y > kTop + margin || at.y < kBottom - margin) return false;
+    const float halfWidth = at.y >= kTurf ? kHalfWidth : Lerp(kTip, kHalfWidth, InverseLerp(kBottom, kTurf, at.y));
+    return std::abs(at.x) <= halfWidth + margin;
+}
+
+/// The crack down the middle of the chunk, and how wide it gapes.
+float CrackX(float y) {
+    return 0.07f * std::sin(y * 14.f) - 0.02f;
+}
+
+/// A round sign for a tower that will fall with its land: a chunk of turf and rock, broken in two, drops away under
+/// streaks that show which way it goes. No arrow, so that it is not taken for a lost upgrade.
 Color FallingBadgePixel(Vec2 at) {
     const float radius = glm::length(at);
-    const bool inShaft = std::abs(at.x) < 0.13f && at.y > -0.1f && at.y < 0.5f;
-    const bool inHead = at.y <= -0.05f && at.y > -0.55f && std::abs(at.x) < 0.9f * (at.y + 0.55f);
-    const Color face = inShaft || inHead ? kWhite : Rgb(0xe8322b);
-    const Color ring = Lerp(face, kWhite, InverseLerp(0.72f, 0.76f, radius));
+    constexpr Color kFace = Rgb(0xe8572b);
+    constexpr Color kOutline = Rgb(0x3a1a0c);
+    constexpr Color kTurf = Rgb(0x8fd14f);
+    constexpr Color kTurfEdge = Rgb(0xb4e67c);
+    constexpr Color kRock = Rgb(0xa9744a);
+    constexpr Color kStratum = Rgb(0x87593a);
+    constexpr float kOutlineWidth = 0.07f;
+    constexpr float kGap = 0.05f;
+    constexpr float kScale = 1.3f;  // of the chunk
+
+    Color color = kFace;
+    // Each half turns away from the crack as it falls, the right one further.
+    for (const auto& [side, turn, drop] : {std::tuple{-1.f, 0.16f, 0.f}, std::tuple{1.f, -0.3f, 0.1f}}) {
+        const Vec2 pivot{0.f, -0.42f};
+        const Vec2 from = (at + Vec2{0, drop + 0.15f}) / kScale - pivot;
+        const Vec2 local = Vec2{from.x * std::cos(turn) + from.y * std::sin(turn),
+                                -from.x * std::sin(turn) + from.y * std::cos(turn)} +
+                           pivot;
+        const float beyondCrack = side * (local.x - CrackX(local.y));
+        if (beyondCrack > kGap - kOutlineWidth && InChunk(local, kOutlineWidth)) color = kOutline;
+        if (beyondCrack > kGap && InChunk(local, 0)) {
+            const bool turf = local.y > 0.04f;
+            const bool stratum = !turf && std::fmod(local.y + 1.f, 0.16f) < 0.035f;
+            color = turf ? (local.y > 0.17f ? kTurfEdge : kTurf) : (stratum ? kStratum : kRock);
+        }
+    }
+    // Streaks above the chunk, the way it came from.
+    for (const float x : {-0.2f, 0.24f}) {
+        const Vec2 nearest{x, std::clamp(at.y, x > 0 ? 0.3f : 0.4f, 0.64f)};
+        if (glm::length(at - nearest) < 0.09f) color = kWhite;
+    }
+    const Color ring = Lerp(color, kWhite, InverseLerp(0.76f, 0.8f, radius));
     return ring.WithAlpha(InverseLerp(0.95f, 0.9f, radius));
+}
+
+/// The dark down a gap in the land. The far wall's top catches the light, and the dark deepens towards the near side,
+/// under whose lip the eye looks furthest down.
+Color PitPixel(Vec2 at) {
+    const float edge = InverseLerp(0.02f, -0.1f, OutsideFrame(at));
+    return Rgb(0x14201b).WithAlpha(edge * Lerp(0.4f, 0.9f, InverseLerp(0.85f, -0.2f, at.y)));
 }
 
 SpriteRenderer& AddHiddenFrame(SceneObject& tile, std::string_view name, Color color) {
@@ -120,11 +172,19 @@ SpriteRenderer& AddHiddenFrame(SceneObject& tile, std::string_view name, Color c
     return frame;
 }
 
-void AddMarkers(Zi2GameTile& tile) {
+void AddMarkers(Zi2GameTile& tile, Zi2Tileset tileset) {
     tile.selectedEffect = AddHiddenFrame(tile.Object(), "Selected", kSelectedColor).Object();
     auto& pulse = tile.selectedEffect->Add<Pulsate>();
     pulse.pulseSpeed = 6;
     pulse.pulseRange = 0.05f;
+
+    // Where the land stands in the sea, a gap shows the water.
+    if (!ArtOf(tileset).cliff.standsInSea) {
+        SpriteRenderer& pit = AddHiddenFrame(tile.Object(), "Pit", kWhite);
+        pit.sprite = FindSprite(kPitPath);
+        pit.Object().SetLocalPosition({0, 0, kPitZ});
+        tile.pitShade = pit.Object();
+    }
 
     SpriteRenderer& warning = AddHiddenFrame(tile.Object(), "Phase Warning", kPhaseWarningColor);
     warning.sprite = FindSprite(kGhostPath);
@@ -152,11 +212,13 @@ void AddMarkers(Zi2GameTile& tile) {
 
     auto& badge =
         BillboardSign(fallWarning, "Falling Tower", kFallingBadgePath, kFallingBadgeSize, kFallingBadgeCorner);
+    // It sinks, quicker and quicker, and starts again, as the land will.
     badge.Object().Add<Animator>([&badge, &tile](const Animator& animator) {
-        constexpr float kBob = 0.012f;  // board units
+        constexpr float kDrop = 0.02f;   // board units
+        constexpr float kPeriod = 0.9f;  // seconds
+        const float t = std::fmod(animator.Age(), kPeriod) / kPeriod;
         badge.color.a = tile.myTower ? 1.f : 0.f;
-        badge.Object().SetLocalPosition(kFallingBadgeCorner +
-                                        Vec3{0, 0, -kBob * std::abs(std::sin(animator.Age() * 4))});
+        badge.Object().SetLocalPosition(kFallingBadgeCorner + Vec3{0, 0, kDrop * t * t});
     });
 
     tile.glowSprite = AddHiddenFrame(tile.Object(), "Path Glow", kPathGlowColor);
@@ -210,7 +272,7 @@ void BuildTile(SceneObject& root, Zi2Tileset tileset) {
     cube.Add<TerrainCubeBounce>();
     tile.myTerrainCube = cube.Add<TerrainCube>();
     BuildTerrainCube(*tile.myTerrainCube, tileset);
-    AddMarkers(tile);
+    AddMarkers(tile, tileset);
     AddDebugDisplay(tile);
     AddTapArea(root);
 }
@@ -246,8 +308,9 @@ PerRoadPiece<const Template*> RoadPiecesOf(Zi2Tileset tileset) {
 void RegisterTileTemplates() {
     RegisterSprite(kFramePath, [] { return Sprite::FromFormula(std::string{kFramePath}, 128, FramePixel); });
     RegisterSprite(kGhostPath, [] { return Sprite::FromFormula(std::string{kGhostPath}, 128, GhostPixel); });
+    RegisterSprite(kPitPath, [] { return Sprite::FromFormula(std::string{kPitPath}, 64, PitPixel); });
     RegisterSprite(kFallingBadgePath,
-                   [] { return Sprite::FromFormula(std::string{kFallingBadgePath}, 64, FallingBadgePixel); });
+                   [] { return Sprite::FromFormula(std::string{kFallingBadgePath}, 128, FallingBadgePixel); });
     for (const auto& [path, wash] : {std::pair{kCracksPath, 0.2f}, std::pair{kCracksUnderTowerPath, 0.5f}}) {
         RegisterSprite(path, [path, wash] {
             return Sprite::FromFormula(std::string{path}, 128, [wash](Vec2 at) { return CracksPixel(at, wash); });

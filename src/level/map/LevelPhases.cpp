@@ -39,27 +39,38 @@ void LevelPhases::FinishInterruptedAdvance() {
 }
 
 void LevelPhases::ShowHints() const {
+    ShowHintGlow();
+    ShowFallWarnings();
+}
+
+void LevelPhases::ShowHintGlow() const {
     const Zi2LevelDef& def = m_game.def();
     const int next = m_currentLevelPhase + 1;
     const bool shows = enableShowPhaseHintGlow && HasPhase(next);
-    const auto willFall = [&](TileCoords at) {
-        return IsShownInPhase(def, m_currentLevelPhase, at) && !IsShownInPhase(def, next, at);
-    };
-    const auto willGain = [&](TileCoords at) {
-        return IsShownInPhase(def, next, at) != IsShownInPhase(def, m_currentLevelPhase, at) ||
-               DoodadInPhase(def, next, at) || TowerInPhase(def, next, at) != TowerType::None;
-    };
     for (const Zi2GameTile* tile : m_game.board.theMap) {
         const TileCoords at = tile->GetMyTileCoords();
-        const bool falls = shows && willFall(at);
-        SetShown(tile->phaseFallWarningSprite, falls);
-        SetShown(tile->phaseWarningGlowSprite, shows && !falls && willGain(at));
+        SetShown(tile->phaseWarningGlowSprite,
+                 shows && (IsShownInPhase(def, next, at) != tile->showMyTerrainCube || DoodadInPhase(def, next, at) ||
+                           TowerInPhase(def, next, at) != TowerType::None));
+    }
+}
+
+void LevelPhases::ShowFallWarnings() const {
+    const Zi2LevelDef& def = m_game.def();
+    const int next = m_currentLevelPhase + 1;
+    for (const Zi2GameTile* tile : m_game.board.theMap) {
+        const TileCoords at = tile->GetMyTileCoords();
+        const bool dropsNow = !MatchesPhase(*tile);
+        const bool dropsNext = HasPhase(next) && !IsShownInPhase(def, next, at);
+        SetShown(tile->phaseFallWarningSprite,
+                 enableShowPhaseHintGlow && tile->showMyTerrainCube && (dropsNow || dropsNext));
     }
 }
 
 Task LevelPhases::BlockSavingGameInProgress() {
     bool& changeInProgress = PersistentDataManager::instance().m_phaseChangeInProgress;
     Time2::instance().SetPaused(true);
+    ShowHintGlow();
     StartCascade();
 
     // By the next frame the goal that asked for the change has been paid and has left its queue, and no tile has
@@ -72,6 +83,7 @@ Task LevelPhases::BlockSavingGameInProgress() {
     while (m_waitingAdvances > 0) {
         --m_waitingAdvances;
         ++m_currentLevelPhase;
+        ShowHintGlow();
         StartCascade();
         co_await WaitForBoardToSettle();
     }
@@ -110,7 +122,7 @@ void LevelPhases::StartCascade() const {
         delay += gap;
         gap = std::max(gap * kGapFactor, kShortestGap);
     }
-    ShowHints();
+    ShowFallWarnings();
     m_game.pathing.CalculatePathing();
     m_game.terrain.UpdateTerrainCubeVisibilityFromCurrent();
 }

@@ -15,9 +15,11 @@ public:
     void AdvanceToNextPhase();
     /// Goes on with the change of a snapshot that was taken before its tiles had dropped.
     void FinishInterruptedAdvance();
-    /// Lights the tiles that the next phase will bring, and cracks those that it will take away, if
-    /// `enableShowPhaseHintGlow` is set.
+    /// Lights the tiles that the next phase changes, and cracks the land that will fall, if `enableShowPhaseHintGlow`
+    /// is set.
     void ShowHints() const;
+    /// Cracks the land that this change or the next takes away. Land keeps its cracks until it has dropped.
+    void ShowFallWarnings() const;
 
     int m_currentLevelPhase = 0;  // 0 is the starting board
     bool enableShowPhaseHintGlow = true;
@@ -26,6 +28,8 @@ private:
     Task BlockSavingGameInProgress();
     Task WaitForBoardToSettle() const;
     void StartCascade() const;
+    /// Against the land as it stands, so at a change before any of its tiles has dropped.
+    void ShowHintGlow() const;
     bool MatchesPhase(const Zi2GameTile& tile) const;
     bool BoardMatchesPhase() const;
     bool HasPhase(int phase) const;

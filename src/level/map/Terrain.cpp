@@ -4,6 +4,7 @@
 #include "board/tiles/MeshCombiner.h"
 #include "board/tiles/TerrainCube.h"
 #include "board/tiles/Zi2GameTile.h"
+#include "level/Shown.h"
 #include "level/map/PhaseRecords.h"
 
 namespace {
@@ -51,6 +52,9 @@ void Terrain::UpdateTerrainCubeVisibilityFromCurrent() {
     for (const Zi2GameTile* tile : m_board.theMap) {
         const TileCoords at = tile->GetMyTileCoords();
         tile->myTerrainCube->Autotile([&](int dx, int dy) { return TileIsShownFromCurrent(at.x + dx, at.y + dy); });
+        // Seen down a gap, the cliffs of the land beyond it would pass for a block of stone.
+        SetShown(tile->pitShade, !tile->showMyTerrainCube && TileIsShownFromCurrent(at.x, at.y + 1) &&
+                                     TileIsShownFromCurrent(at.x, at.y - 1));
     }
     ShowMapGrid();
 }
