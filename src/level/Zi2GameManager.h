@@ -83,7 +83,7 @@ private:
     /// After a tile has risen or dropped, or the editor has shown or hidden it.
     void UpdateTerrainCubeVisibilityFromCurrent() override {
         terrain.UpdateTerrainCubeVisibilityFromCurrent();
-        if (taps.editorMode == EditorMode::ePlayGame) phases.ShowFallWarnings();
+        if (taps.editorMode == EditorMode::ePlayGame) phases.ShowHints();
     }
     void TilePressed(int tileID) override { taps.TilePressed(tileID); }
 

@@ -60,9 +60,10 @@ TEST(Phases, TilesDropOutAndInWithTheirContentsWhileTheGameIsHeld) {
     EXPECT_FALSE(Glows(2, 1) || LooksCracked(0, 1));
 }
 
-// A tile glows where the next board puts a tower or an obstacle, or differs from the land as it stands when the
-// hints are worked out: as the level is built, and at each change before any tile has dropped.
-TEST(Phases, TheGlowLightsWhatTheNextBoardChangesAgainstTheLandAsItStoodAtTheChange) {
+// A tile glows where the next board puts a tower or an obstacle, or differs from the land as it stands: as the level
+// is built, at each change before any tile has dropped, and for each tile again once it has dropped, so that land
+// that is gone for good does not glow over the sky.
+TEST(Phases, TheGlowLightsWhatTheNextBoardChangesAgainstTheLandAsItStands) {
     TestLevel level{ShiftingRow()};
     EXPECT_EQ(Hints(1), "GGgg...");
 
@@ -70,7 +71,7 @@ TEST(Phases, TheGlowLightsWhatTheNextBoardChangesAgainstTheLandAsItStoodAtTheCha
     AwaitPhase(level, 1);
     EXPECT_EQ(Hints(1), "Gcg.g..") << "at the change";
     Settle(level);
-    EXPECT_EQ(Hints(1), "g.gcg..") << "once the land has dropped";
+    EXPECT_EQ(Hints(1), ".g.Gg..") << "once the land has dropped";
 
     level.Build(2, 1, Glue);
     AwaitPhase(level, 2);

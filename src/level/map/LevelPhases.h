@@ -16,10 +16,8 @@ public:
     /// Goes on with the change of a snapshot that was taken before its tiles had dropped.
     void FinishInterruptedAdvance();
     /// Lights the tiles that the next phase changes, and cracks the land that will fall, if `enableShowPhaseHintGlow`
-    /// is set.
+    /// is set. Also after each tile of a change has dropped, so that it glows for what the next change does to it.
     void ShowHints() const;
-    /// Cracks the land that this change or the next takes away. Land keeps its cracks until it has dropped.
-    void ShowFallWarnings() const;
 
     int m_currentLevelPhase = 0;  // 0 is the starting board
     bool enableShowPhaseHintGlow = true;
@@ -28,8 +26,10 @@ private:
     Task BlockSavingGameInProgress();
     Task WaitForBoardToSettle() const;
     void StartCascade() const;
-    /// Against the land as it stands, so at a change before any of its tiles has dropped.
+    /// Against the land as it stands: at a change before any of its tiles has dropped, and then as each drops.
     void ShowHintGlow() const;
+    /// Cracks the land that this change or the next takes away. Land keeps its cracks until it has dropped.
+    void ShowFallWarnings() const;
     bool MatchesPhase(const Zi2GameTile& tile) const;
     bool BoardMatchesPhase() const;
     bool HasPhase(int phase) const;
