@@ -1,3 +1,4 @@
+#include "core/levels/LevelFormats.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Canvas.h"
@@ -5,6 +6,9 @@
 #include "engine/widgets/Placement.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "levels/Compile.h"
+#include "levels/Play.h"
+#include "platform/Files.h"
 #include "platform/Screen.h"
 #include "platform/Window.h"
 #include "support/InterfaceTesting.h"
@@ -190,6 +194,21 @@ TEST(Hud, FourCountersAndAColumnOfGoalsOnEachSideKeepTheirSizeOnEveryScreen) {
         const Rect inside{Vec2{kEdgeClearance}, Vec2{size} - kEdgeClearance};
         const Rect counters = FindObject("Counters")->Get<RectTransform>().ScreenRect();
         EXPECT_EQ(counters.Intersection(inside), counters) << "they keep clear of the edges " << where;
+    }
+}
+
+TEST(Hud, EveryShippedLevelsGoalsKeepTheirTextsSizeOnAPhone) {
+    for (const int slot : SlotsNamed({"all"})) {
+        const Zi2LevelDef def =
+            ReadLevelFile(platform::ReadFile(platform::ShippedFolder() / "levels" / LevelFileOfSlot(slot)).value());
+        TestLevel level{def, {.slot = slot, .stayAtIntro = true, .screenSize = {540, 1200}}};
+        level->Wait(1.2f);  // past the punch of a criterion that a placed tower meets
+        for (const glm::ivec2 size : {glm::ivec2{540, 1200}, {1080, 2400}}) {
+            level->Resize(size);
+            level->Step(2);
+            EXPECT_THAT(ShrunkTexts(*FindObject("GameUICanvas/SafeZone")), IsEmpty())
+                << slot << " at " << size.x << " x " << size.y;
+        }
     }
 }
 
