@@ -92,6 +92,37 @@ TEST(Hud, ThePromiseOfANewBoardSaysWhetherLandFalls) {
     }
 }
 
+TEST(Hud, APromiseOfLandNamesThePhaseThatItsRewardWillBringWhateverItsQueue) {
+    // The first phase raises land and the second drops it. Queue 1 pays for two blasters, and queue 0 for one unless
+    // it runs out of time first.
+    const struct {
+        std::string_view what;
+        std::vector<GameGoalCriteriaV2> first;
+        std::string_view second;  // what queue 1 promises once there is a blaster
+        int phase;                // once there are two
+    } cases[] = {
+        {"both paid", {Build(TowerType::Blaster)}, "Fall", 2},
+        {"the first failed", {Build(TowerType::Blaster), Within(1)}, "Land", 1},
+    };
+    for (const auto& [what, first, second, phase] : cases) {
+        Zi2LevelDef def = SketchLevel({"D.J.~", "....."});
+        SketchPhase(def, {"D.J..", "....."});
+        SketchPhase(def, {"D.J..", "....~"});
+        AddGoal(def, 0, phaseChange, first);
+        AddGoal(def, 1, phaseChange, {Build(TowerType::Blaster, 2)});
+        TestLevel level{def};
+        level.HoldWaves();
+        level->Wait(1.5f);
+        EXPECT_THAT(TextsOf("RewardText"), ElementsAre("Land", "Land")) << what;
+        level.Build(0, 0, TowerType::Blaster);
+        level->Wait(1);
+        EXPECT_EQ(TextsOf("RewardText").back(), second) << what;
+        level.Build(1, 0, TowerType::Blaster);
+        level->Wait(3);
+        EXPECT_EQ(level.game().phases.m_currentLevelPhase, phase) << what;
+    }
+}
+
 TEST(Hud, PanelsFollowTheirGoalsInBothLayouts) {
     Zi2LevelDef def = SketchLevel({"1..1.", "D...J"});
     AddGoal(def, 0, gold, {Build(TowerType::Blaster, 2), Destroy(DoodadType::eS1)}, 1500);
