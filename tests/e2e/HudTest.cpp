@@ -1,3 +1,4 @@
+#include "core/levels/LevelFormats.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Canvas.h"
@@ -5,6 +6,9 @@
 #include "engine/widgets/Placement.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "levels/Compile.h"
+#include "levels/Play.h"
+#include "platform/Files.h"
 #include "platform/Screen.h"
 #include "platform/Window.h"
 #include "support/InterfaceTesting.h"
@@ -85,6 +89,37 @@ TEST(Hud, ThePromiseOfANewBoardSaysWhetherLandFalls) {
         TestLevel level{def};
         level->Step();
         EXPECT_THAT(TextsOf("RewardText"), ElementsAre(word)) << phase;
+    }
+}
+
+TEST(Hud, APromiseOfLandNamesThePhaseThatItsRewardWillBringWhateverItsQueue) {
+    // The first phase raises land and the second drops it. Queue 1 pays for two blasters, and queue 0 for one unless
+    // it runs out of time first.
+    const struct {
+        std::string_view what;
+        std::vector<GameGoalCriteriaV2> first;
+        std::string_view second;  // what queue 1 promises once there is a blaster
+        int phase;                // once there are two
+    } cases[] = {
+        {"both paid", {Build(TowerType::Blaster)}, "Fall", 2},
+        {"the first failed", {Build(TowerType::Blaster), Within(1)}, "Land", 1},
+    };
+    for (const auto& [what, first, second, phase] : cases) {
+        Zi2LevelDef def = SketchLevel({"D.J.~", "....."});
+        SketchPhase(def, {"D.J..", "....."});
+        SketchPhase(def, {"D.J..", "....~"});
+        AddGoal(def, 0, phaseChange, first);
+        AddGoal(def, 1, phaseChange, {Build(TowerType::Blaster, 2)});
+        TestLevel level{def};
+        level.HoldWaves();
+        level->Wait(1.5f);
+        EXPECT_THAT(TextsOf("RewardText"), ElementsAre("Land", "Land")) << what;
+        level.Build(0, 0, TowerType::Blaster);
+        level->Wait(1);
+        EXPECT_EQ(TextsOf("RewardText").back(), second) << what;
+        level.Build(1, 0, TowerType::Blaster);
+        level->Wait(3);
+        EXPECT_EQ(level.game().phases.m_currentLevelPhase, phase) << what;
     }
 }
 
@@ -190,6 +225,21 @@ TEST(Hud, FourCountersAndAColumnOfGoalsOnEachSideKeepTheirSizeOnEveryScreen) {
         const Rect inside{Vec2{kEdgeClearance}, Vec2{size} - kEdgeClearance};
         const Rect counters = FindObject("Counters")->Get<RectTransform>().ScreenRect();
         EXPECT_EQ(counters.Intersection(inside), counters) << "they keep clear of the edges " << where;
+    }
+}
+
+TEST(Hud, EveryShippedLevelsGoalsKeepTheirTextsSizeOnAPhone) {
+    for (const int slot : SlotsNamed({"all"})) {
+        const Zi2LevelDef def =
+            ReadLevelFile(platform::ReadFile(platform::ShippedFolder() / "levels" / LevelFileOfSlot(slot)).value());
+        TestLevel level{def, {.slot = slot, .stayAtIntro = true, .screenSize = {540, 1200}}};
+        level->Wait(1.2f);  // past the punch of a criterion that a placed tower meets
+        for (const glm::ivec2 size : {glm::ivec2{540, 1200}, {1080, 2400}}) {
+            level->Resize(size);
+            level->Step(2);
+            EXPECT_THAT(ShrunkTexts(*FindObject("GameUICanvas/SafeZone")), IsEmpty())
+                << slot << " at " << size.x << " x " << size.y;
+        }
     }
 }
 

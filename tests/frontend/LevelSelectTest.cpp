@@ -116,6 +116,80 @@ TEST_F(LevelSelect, APreviewIsMadeOnceItsIslandIsSeenAndLiesAsTheBoardDoes) {
     EXPECT_GT(place(0, 1).y, place(0, 0).y + 1);
 }
 
+TEST_F(LevelSelect, EveryOtherPreviewTileIsDarkerByThreeTenthsAndBothReadAsTheWorldsGround) {
+    constexpr std::uint32_t kGround[] = {0x8fd14f, 0xf0c878, 0xb5b548, 0xf6e3a8,
+                                         0x6f7f55, 0xeaf4fb, 0xf7bcd0, 0x4fbf6b};  // of worlds 1 to 8
+    struct Tone {
+        float hue;  // degrees
+        float saturation;
+        float value;
+    };
+    const auto toneOf = [](Color color) {
+        const float most = std::max({color.r, color.g, color.b});
+        const float span = most - std::min({color.r, color.g, color.b});
+        float hue = 0;
+        if (span > 0 && most == color.r) hue = 60 * std::fmod((color.g - color.b) / span + 6, 6.f);
+        if (span > 0 && most == color.g) hue = 60 * ((color.b - color.r) / span + 2);
+        if (span > 0 && most == color.b) hue = 60 * ((color.r - color.g) / span + 4);
+        return Tone{hue, most > 0 ? span / most : 0, most};
+    };
+    const auto shown = [](const Image& tile) {
+        const Texture& picture = tile.sprite->texture();
+        const Pixel middle = picture.At(picture.width / 2, picture.height / 2);
+        return Color{middle.r / 255.f, middle.g / 255.f, middle.b / 255.f, middle.a / 255.f} * tile.color;
+    };
+    for (int worldId = 1; worldId <= WorldCount::numWorlds; ++worldId) {
+        SCOPED_TRACE(worldId);
+        Zi2LevelDef def = SketchLevel({"D..", "..J"});
+        def.tileset = static_cast<Zi2Tileset>(worldId - 1);
+        def.levelID = StaticDataManager::GetLevelIdForSlot(LevelSlot(worldId, 1));
+        GlobalData::SetLevelDef(def.levelID, def);
+        WinLevels(worldId, 1);
+        Open(LevelSlot(worldId, 1));
+        const SceneObject& tiles = *Island(1).m_gameTilesGroup;
+        ASSERT_EQ(tiles.ChildCount(), 6);
+        const Image& dark = tiles.Child(0).Get<Image>();  // [0, 0]
+        const Image& light = tiles.Child(1).Get<Image>();
+        EXPECT_NEAR(dark.color.r, 0.7f * light.color.r, 1e-5f);
+        EXPECT_NEAR(dark.color.g, 0.7f * light.color.g, 1e-5f);
+        EXPECT_NEAR(dark.color.b, 0.7f * light.color.b, 1e-5f);
+        EXPECT_EQ(dark.color.a, light.color.a);
+        EXPECT_EQ(dark.sprite->name(), light.sprite->name());
+
+        const Tone ground = toneOf(Rgb(kGround[worldId - 1]));
+        for (const Image* tile : {&light, &dark}) {
+            const Tone tone = toneOf(shown(*tile));
+            const float away = std::abs(tone.hue - ground.hue);
+            EXPECT_LT(std::min(away, 360 - away), 15) << "the hue of the ground";
+            EXPECT_GT(tone.saturation, 0.25f) << "neither white nor grey";
+            EXPECT_GT(tone.value, 0.4f) << "far from black";
+        }
+    }
+}
+
+TEST_F(LevelSelect, APreviewWaitsWhileItsIslandIsAwayBeforeEachTile) {
+    const std::string_view row = "...";
+    GlobalData::SetLevelDef(StaticDataManager::GetLevelIdForSlot(101), SketchLevel({"D..", row, "..J"}));
+    WinLevels(1, 1);
+    RegisterTemplate("GameTiles/eWorld1_GameTilePreviewPrefab", [](SceneObject& tile) {
+        tile.Add<RectTransform>();
+        tile.Add<Image>();
+        // Scrolled away in the middle of the first column.
+        if (tile.Parent() == Island(1).m_gameTilesGroup.Get() && tile.SiblingIndex() == 1) {
+            FindComponent<ScrollView>()->ScrollTo(Island(20).Object());
+        }
+    });
+    Open(101);
+    LevelIsland2& island = Island(1);
+    ASSERT_FALSE(island.IsOnScreen());
+    app->Wait(1);
+    EXPECT_EQ(island.m_gameTilesGroup->ChildCount(), 2);
+
+    FindComponent<ScrollView>()->ScrollTo(island.Object());
+    app->Wait(1);
+    EXPECT_EQ(island.m_gameTilesGroup->ChildCount(), 9);
+}
+
 TEST_F(LevelSelect, TheLevelNumberCoversNoTileOfTheLargestPreviewAsItsIslandBobs) {
     const std::string_view full = ".........";
     GlobalData::SetLevelDef(StaticDataManager::GetLevelIdForSlot(101),

@@ -105,13 +105,22 @@ TEST_F(CloudSave, ChangesGoUpEveryTwentySecondsAndOnLeaving) {
               std::chrono::hours(24));
 }
 
-TEST_F(CloudSave, APlayerWhoCannotSignInIsToldOnceThatNothingGoesUp) {
+TEST_F(CloudSave, EveryChangeWhileNobodyIsSignedInWarnsThatItIsNotQueued) {
     Start("phone", [] { platform::SetSettings({}); });
+    const auto warnings = [&] {
+        return std::ranges::count_if(app.log(), [](const std::string& line) {
+            return line.find("Failed to EnqueuePlayfabOperation because we aren't logged in yet") != std::string::npos;
+        });
+    };
+    const auto before = warnings();
+    int changes = 0;
+    const Subscription counted = Store().cloudOpRequested.Subscribe([&](CloudOp) { ++changes; });
     for (int slot = 101; slot <= 105; ++slot) Win(slot, 3);
+    Store().SetTowerUpgradeLevel(1, TowerType::Blaster, 2, true);
     app->Wait(1);
-    EXPECT_EQ(std::ranges::count_if(
-                  app.log(), [](const std::string& line) { return line.find("logged in") != std::string::npos; }),
-              1);
+    EXPECT_GE(changes, 11);
+    EXPECT_EQ(warnings() - before, changes);
+    EXPECT_TRUE(Queue().IsIdle());
 }
 
 TEST_F(CloudSave, TheLastChangeBeforeQuittingArrives) {

@@ -13,8 +13,7 @@ class MeshRenderer;
 }  // namespace engine
 
 /// Lets a large obstacle fade while it stands between the camera and a rozed, so that no rozed is ever hidden behind
-/// it. Roads are kept clear by where obstacles stand and how tall they are, so an obstacle is solid while none walks
-/// behind it.
+/// it. While none walks behind it, it stays solid, even where it covers a road.
 class SeeThrough final : public Component {
 public:
     Handle<MeshRenderer> m_model;

@@ -137,23 +137,19 @@ std::vector<Vec3> Archway(float radius, float sideHeight) {
     return path;
 }
 
-struct Chequer {
-    Color light;
-    Color dark;  // no channel above the light one's
-};
-
-/// A preview's squares, a step either side of the world's ground so that the board's shape reads on the island's own
-/// turf; the dark one is a deeper tone of the same ground, never a greyer one.
-Chequer PreviewChequer(Zi2Tileset tileset) {
+/// A preview's light squares, a step above the world's ground so that the board's shape reads on the island's own
+/// turf. Every other square is darkened to 70 % of it, so each is saturated enough that its darker tone is still the
+/// same ground in the shade, not grey.
+Color PreviewGround(Zi2Tileset tileset) {
     switch (tileset) {
-        case Zi2Tileset::eWorld2: return {Rgb(0xf8d68e), Rgb(0xdc9a56)};  // sand in the sun and in the shade
-        case Zi2Tileset::eWorld3: return {Rgb(0xc6c65e), Rgb(0x9c8a38)};
-        case Zi2Tileset::eWorld4: return {Rgb(0xfbedbe), Rgb(0xe1bc78)};
-        case Zi2Tileset::eWorld5: return {Rgb(0x81935f), Rgb(0x55623f)};
-        case Zi2Tileset::eWorld6: return {Rgb(0xdfedf9), Rgb(0xa2c4e6)};  // snow and blue ice
-        case Zi2Tileset::eWorld7: return {Rgb(0xfccbdc), Rgb(0xe78aae)};
-        case Zi2Tileset::eWorld8: return {Rgb(0x7ddc93), Rgb(0x2b9449)};
-        default: return {Rgb(0xa4de66), Rgb(0x66aa36)};
+        case Zi2Tileset::eWorld2: return Rgb(0xf7cc78);
+        case Zi2Tileset::eWorld3: return Rgb(0xc6c65e);
+        case Zi2Tileset::eWorld4: return Rgb(0xf8dc94);
+        case Zi2Tileset::eWorld5: return Rgb(0x92a66a);  // light enough that its shade is no black
+        case Zi2Tileset::eWorld6: return Rgb(0xa6d0f5);  // blue enough that its shade is ice, not grey
+        case Zi2Tileset::eWorld7: return Rgb(0xf8aecb);
+        case Zi2Tileset::eWorld8: return Rgb(0x7ddc93);
+        default: return Rgb(0xa4de66);
     }
 }
 
@@ -266,18 +262,13 @@ IslandDoorParts BuildIslandDoor(SceneObject& root, IslandDoor kind) {
 }
 
 SpritePtr PreviewTileSprite(Zi2Tileset tileset) {
-    // Nearly square, so that the tiles join into one chequered board; every other one is darkened where it is used.
-    const Color light = PreviewChequer(tileset).light;
+    // Nearly square, so that the tiles join into one chequered board.
+    const Color light = PreviewGround(tileset);
     return Sprite::FromFormula(std::string(NameOf(tileset)) + " preview tile", 32, [=](Vec2 point) {
         const float outside = glm::length(glm::max(glm::abs(point) - 0.8f, 0.f)) - 0.17f;
         return Lerp(light, Shade(light, 0.9f), InverseLerp(-0.2f, -0.02f, outside))
             .WithAlpha(InverseLerp(0.03f, -0.03f, outside));
     });
-}
-
-Color PreviewDarkTint(Zi2Tileset tileset) {
-    const auto [light, dark] = PreviewChequer(tileset);
-    return {dark.r / light.r, dark.g / light.g, dark.b / light.b, 1};
 }
 
 SpritePtr PreviewCliffSprite(Zi2Tileset tileset) {

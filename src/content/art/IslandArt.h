@@ -39,9 +39,7 @@ struct IslandDoorParts {
 /// 0.24 wide and 0.32 high, facing -y.
 IslandDoorParts BuildIslandDoor(SceneObject& root, IslandDoor kind);
 
-/// One tile of a level's preview, in the light one of the world's two ground colours.
+/// One tile of a level's preview, in a light tone of the world's ground; the preview darkens every other one.
 SpritePtr PreviewTileSprite(Zi2Tileset tileset);
-/// What turns that tile into the dark one of the chequer.
-Color PreviewDarkTint(Zi2Tileset tileset);
 /// What lies under a tile of the preview and shows at its edges, in the world's cliff colour.
 SpritePtr PreviewCliffSprite(Zi2Tileset tileset);

@@ -10,5 +10,5 @@ void BuildObstacleModel(SceneObject& root, Zi2Tileset tileset, DoodadType type);
 
 /// The same with y up and at its own scale, to take a picture of.
 Mesh ObstacleFigure(Zi2Tileset tileset, DoodadType type);
-/// A rock, a bush and a crate from different worlds, which stand for any obstacle of any world.
+/// The meadow's rock and bush with the island's crate, which stand for any obstacle of any world.
 Mesh ObstacleHeapFigure();

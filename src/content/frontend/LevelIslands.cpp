@@ -169,7 +169,6 @@ void BuildLevelIslandTemplate(SceneObject& root, Zi2Tileset tileset) {
     SceneObject& hover = Hovering(body, 7);
     look.stage = AddIslandStage(hover, kModelScale, kGround, 0.68f);
     island.m_gameTilesGroup = AddPreviewGroup(root, hover, tileset);
-    island.m_darkTileTint = PreviewDarkTint(tileset);
     island.m_lockIconAnchor = Icon(hover, "lock", 128).Named("Lock").At(Anchor::Center, kGround + Vec2{0, 22});
 
     const auto medal = Icon(body, {}, 112).Named("Medal").At(Anchor::Center, {0, kMedalY});

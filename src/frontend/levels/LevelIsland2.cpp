@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kMasteryStar = 3;  // its index, and the stars that it asks for
 constexpr float kTileSide = 0.25f;
+constexpr Color kDarkTile{0.7f, 0.7f, 0.7f, 1};  // every other flat tile, for a chequer
 
 // In the menu's world units, of which the screen shows at most kLargestView.
 constexpr Vec2 kOnScreenReach{76, 36};
@@ -61,11 +62,11 @@ Task LevelIsland2::CreateFreshTerrainCubesSimple(int levelSlotNumber) {
     grid.cellSize =
         grid.Get<RectTransform>().sizeDelta / static_cast<float>(std::max(m_def->mapWidth, m_def->mapHeight));
     for (int i = 0; i < m_def->mapWidth; ++i) {
-        while (!IsOnScreen()) co_await NextFrame();
         for (int j = 0; j < m_def->mapHeight; ++j) {
+            while (!IsOnScreen()) co_await NextFrame();
             auto& tile = prefab->Instantiate(*m_gameTilesGroup).Get<Image>();
             tile.SetEnabled(TileIsShownFromDef(i, j));
-            if (IsDark(i, j)) tile.color = tile.color * m_darkTileTint;
+            if (IsDark(i, j)) tile.color = tile.color * kDarkTile;
         }
     }
 }

@@ -49,7 +49,6 @@ public:
     StarMaterial m_hiddenMaterial;
     Handle<CanvasGroup> m_canvasGroup;
     Handle<SceneObject> m_gameTilesGroup;
-    Color m_darkTileTint{0.7f, 0.7f, 0.7f, 1};  // multiplies every other flat tile, for a chequer
 
 private:
     // Late, when the strip has been laid out and scrolled.

@@ -109,6 +109,7 @@ void GoalManager::ResetRuntimeData() {
     Time2::instance().SetPaused2(false);
 
     m_currentGameGoals = {};
+    m_completedPhaseRewards.clear();
     for (int q = 0; q < kNumGoalQueues; ++q) {
         m_gameGoalCriteriaValues[q].clear();
         m_gameGoalCriteriaTimeRemaining[q].clear();
@@ -128,7 +129,10 @@ void GoalManager::RestoreFrom(const GameInProgressData& game) {
     for (int q = 0; q < kNumGoalQueues; ++q) {
         Overlay(m_gameGoalCriteriaValues[q], game.gameGoalCriteriaValues[q]);
         Overlay(m_gameGoalCriteriaTimeRemaining[q], game.gameGoalCriteriaTimeRemaining[q]);
-        for (int g = 0; g < GetNumGoalsInQueue(q); ++g) EvaluateActiveGoalStatus(q, g);
+        for (int g = 0; g < GetNumGoalsInQueue(q); ++g) {
+            EvaluateActiveGoalStatus(q, g);
+            if (GetGoal(q, g)->m_completed) NoteCompletion(q, g);
+        }
 
         int& current = m_currentGameGoals[q];
         if (q < std::ssize(game.currentGameGoals) && GetGoal(q, game.currentGameGoals[q])) {
@@ -365,6 +369,7 @@ void GoalManager::EvaluateAndHandleCriteriaStatusChange(int q, int g) {
         if (IsWinGoal(*goal)) ActionManager::TriggerGameLost();
     } else if (goal->m_completed) {
         CompletePassiveCriteria(q, g);
+        NoteCompletion(q, g);
         ActionManager::TriggerGoalStatusChanged(q, g);
         StartTask(AnimateCompletedGoalThenAdvanceToNextOne(q, g));
     }
@@ -392,9 +397,19 @@ void GoalManager::CompleteAllPassiveCriteria() {
             CompletePassiveCriteria(q, g);
             if (HasActiveCriteria(goal)) continue;
             goal.m_completed = true;
+            NoteCompletion(q, g);
             ActionManager::TriggerGoalStatusChanged(q, g);
         }
     }
+}
+
+void GoalManager::NoteCompletion(int q, int g) {
+    if (GetGoal(q, g)->m_goalDef.m_rewardType == Reward::phaseChange) m_completedPhaseRewards.emplace_back(q, g);
+}
+
+int GoalManager::PhaseOfReward(int queueIndex, int goalIndex) const {
+    const auto paid = std::ranges::find(m_completedPhaseRewards, std::pair{queueIndex, goalIndex});
+    return 1 + static_cast<int>(paid - m_completedPhaseRewards.begin());
 }
 
 Task GoalManager::AnimateCompletedGoalThenAdvanceToNextOne(int q, int g) {

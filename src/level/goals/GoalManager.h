@@ -39,6 +39,10 @@ public:
     /// From 1 down to 0.
     float GetCriteriaTimePercentRemaining(int queueIndex, int goalIndex, int criteriaIndex) const;
 
+    /// Which phase of the level the goal's change of land brings, counting from 1. Those changes come in the order
+    /// in which their goals are completed, whatever their queues, and a goal that fails brings none.
+    int PhaseOfReward(int queueIndex, int goalIndex) const;
+
     static int GetNumStarsEarnedFromGoals();
     static bool TowerIsUnlocked(TowerType towerType);
     static bool IsThereAWinGoal();
@@ -81,6 +85,8 @@ private:
     void CompletePassiveCriteria(int q, int g);
     void FailActiveCriteria(int q, int g);
     void CompleteAllPassiveCriteria();
+    /// Keeps the order of the completed goals that change the land.
+    void NoteCompletion(int q, int g);
     Task AnimateCompletedGoalThenAdvanceToNextOne(int q, int g);
     void GiveReward(const GameGoalStaticDef& goal);
 
@@ -88,4 +94,5 @@ private:
     // By queue, then by goal.
     std::array<std::vector<CriteriaValues>, kNumGoalQueues> m_gameGoalCriteriaValues;
     std::array<std::vector<CriteriaRemainingTimeValues>, kNumGoalQueues> m_gameGoalCriteriaTimeRemaining;
+    std::vector<std::pair<int, int>> m_completedPhaseRewards;  // queue and goal; by queue for a resumed level
 };

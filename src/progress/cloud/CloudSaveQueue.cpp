@@ -1,7 +1,5 @@
 #include "progress/cloud/CloudSaveQueue.h"
 
-#include <utility>
-
 #include "engine/Engine.h"
 #include "progress/PersistentDataManager.h"
 #include "progress/cloud/CloudFiles.h"
@@ -26,11 +24,9 @@ void CloudSaveQueue::OnUpdate() {
 
 void CloudSaveQueue::EnqueuePlayfabOperation(CloudOp op) {
     if (!platform::BackendClient::instance().IsLoggedIn()) {
-        if (!std::exchange(m_hasWarnedOfNoLogin, true))
-            LogWarning("Failed to EnqueuePlayfabOperation because we aren't logged in yet");
+        LogWarning("Failed to EnqueuePlayfabOperation because we aren't logged in yet");
         return;
     }
-    m_hasWarnedOfNoLogin = false;
     if (Get<CloudFiles>().s_gotEntityKey()) {
         m_cloudOpQueue.insert(op);
     }

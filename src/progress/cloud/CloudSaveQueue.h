@@ -27,5 +27,4 @@ private:
     std::set<CloudOp> m_cloudOpQueue;
     float timeElapsedSinceLastPlayfabUpdate = minTimeBetweenPlayfabUpdates;
     bool m_playfabOpInProgress = false;
-    bool m_hasWarnedOfNoLogin = false;  // until the next login, so that a session without one says so once
 };

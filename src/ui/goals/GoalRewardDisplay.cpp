@@ -46,15 +46,18 @@ void GoalRewardDisplay::SetGoal(int queueIndex, int goalIndex) {
 void GoalRewardDisplay::OnEnable() {
     SubscribeWhileEnabled(ActionManager::instance().GoalStatusChangedAction,
                           &GoalRewardDisplay::HandleGoalStatusChange);
+    ShowLandToCome();
     UpdateDisplay();
 }
 
 void GoalRewardDisplay::HandleGoalStatusChange(int queueIndex, int goalIndex) {
+    ShowLandToCome();
     if (queueIndex == m_queueIndex && goalIndex == m_goalIndex) UpdateDisplay();
 }
 
-void GoalRewardDisplay::CreateIcon(const GameGoalStaticDef& goal) const {
+void GoalRewardDisplay::CreateIcon(const GameGoalStaticDef& goal) {
     RemoveEvery<GoalRewardDisplayItem>(*m_goalRewardTypeDisplayRoot);
+    m_landWord = {};
     const GameGoalRewardType reward = goal.m_rewardType;
     const bool hasIcon = IsDefined(reward) && reward != GameGoalRewardType::powerUp;
     const Template* prefab = LoadTemplate(hasIcon ? RewardIconPath(reward) : kPlaceholderRewardIconPath);
@@ -65,18 +68,18 @@ void GoalRewardDisplay::CreateIcon(const GameGoalStaticDef& goal) const {
     if (reward == GameGoalRewardType::unlockTower)
         SetPicture(*item.icon, TowerIconPath(UnlockedTower(goal.m_rewardValue)));
     if (reward == GameGoalRewardType::gold) item.amountText->SetText(std::to_string(goal.m_rewardValue));
-    if (reward == GameGoalRewardType::phaseChange) item.amountText->SetText(std::string{WordForLand(LandToCome())});
+    if (reward == GameGoalRewardType::phaseChange) m_landWord = item.amountText;
+    ShowLandToCome();
+}
+
+void GoalRewardDisplay::ShowLandToCome() const {
+    if (m_landWord && m_isInitialized) m_landWord->SetText(std::string{WordForLand(LandToCome())});
 }
 
 LandChange GoalRewardDisplay::LandToCome() const {
-    // Each phase reward of a queue brings the next phase in turn.
-    int phase = 1;
-    for (int i = 0; i < m_goalIndex; ++i) {
-        const RuntimeGameGoal* earlier = GoalManager::GetGoal(m_queueIndex, i);
-        phase += earlier && earlier->m_goalDef.m_rewardType == GameGoalRewardType::phaseChange;
-    }
     const Board* board = Board::Find();
-    return board && board->def ? ChangeOfLand(*board->def, phase) : LandChange{};
+    if (!board || !board->def) return {};
+    return ChangeOfLand(*board->def, GoalManager::instance().PhaseOfReward(m_queueIndex, m_goalIndex));
 }
 
 void GoalRewardDisplay::UpdateDisplay() {

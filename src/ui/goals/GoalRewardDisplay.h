@@ -22,12 +22,15 @@ private:
     void OnEnable() override;
 
     void HandleGoalStatusChange(int queueIndex, int goalIndex);
-    void CreateIcon(const GameGoalStaticDef& goal) const;
+    void CreateIcon(const GameGoalStaticDef& goal);
+    /// Another goal's change of land may come before this one's.
+    void ShowLandToCome() const;
     LandChange LandToCome() const;
     /// Plays the effect of a failure or a completion, each only once.
     void UpdateDisplay();
     void ShowOutcome(SceneObject& mark, Color color, SoundClip sound) const;
 
+    Handle<Text> m_landWord;  // of a phase reward
     int m_queueIndex = 0;
     int m_goalIndex = 0;
     bool m_isFailed = false;

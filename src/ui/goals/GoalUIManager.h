@@ -12,6 +12,8 @@ public:
         /// By queue. One without a panel is hidden, so that it takes up no room.
         std::array<Handle<SceneObject>, kNumGoalQueues> goalPlateRoots;
         const Template* m_gameGoalPlateV2Prefab = nullptr;
+        /// When set, in place of the other once every queue has a panel.
+        const Template* m_narrowPlatePrefab = nullptr;
     };
 
     PlateSet landscape;

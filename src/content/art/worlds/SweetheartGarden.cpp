@@ -54,34 +54,30 @@ Shape Rose() {
            Rod({0, 0, 0}, {0, 0.36f, 0}, 0.04f, 4).Painted(kLeaf) + Bloom(Rgb(0xf0305a)).Scaled(0.31f).At(0, 0.32f, 0);
 }
 
-/// A pleated paper cup, cake rising out of it, a squat swirl of cream with sprinkles and a cherry on top: a tall
-/// pale swirl alone reads as a bulb.
+/// A tall pleated paper cup, sponge rising out of it, a squat swirl of chocolate with sprinkles and a cherry on top.
+/// The cup is taller than the swirl and wider than its foot, so that it shows from the game's camera high above, and
+/// the swirl is dark on the pale pink ground: a pale swirl alone reads as a bulb, or not at all.
 Shape Cupcake() {
-    const Shape paper = Lathe({{0.2f, 0}, {0.3f, 0.3f}}, 12).Faceted().PaintedFaces([](Vec3 centre, Vec3) {
-        return Shade(Rgb(0xa46ad6), WedgeOf(centre, 12) % 2 == 0 ? 1 : 0.78f);
+    const Shape paper = Lathe({{0.16f, 0}, {0.3f, 0.48f}}, 12).Faceted().PaintedFaces([](Vec3 centre, Vec3) {
+        return Shade(Rgb(0x8a4ee0), WedgeOf(centre, 12) % 2 == 0 ? 1 : 0.74f);
     });
-    const Shape cake = Lathe({{0.3f, 0.29f}, {0.33f, 0.34f}, {0.3f, 0.38f}}, 10).Painted(kChocolate);
-    const Shape cream = Lathe({{0.31f, 0.36f},
-                               {0.31f, 0.42f},
-                               {0.22f, 0.46f},
-                               {0.23f, 0.52f},
-                               {0.13f, 0.56f},
-                               {0.13f, 0.61f},
-                               {0, 0.69f}},
-                              10, 40)
-                            .Gradient(Rgb(0xffd0e0), kWhite);
+    const Shape sponge = Lathe({{0.3f, 0.47f}, {0.3f, 0.5f}, {0.26f, 0.53f}}, 10).Painted(kSponge);
+    const Shape cream =
+        Lathe({{0.26f, 0.5f}, {0.26f, 0.56f}, {0.19f, 0.6f}, {0.2f, 0.65f}, {0.11f, 0.69f}, {0.11f, 0.73f}, {0, 0.8f}},
+              10, 40)
+            .Gradient(Rgb(0x5c2c20), Rgb(0x9c5c40));
     constexpr std::array kBright{kMint, Rgb(0xffd23a), Rgb(0x4fb8e8), Rgb(0xff5f8a)};
     Shape sprinkles;
     for (int i = 0; i < std::ssize(kBright); ++i) {
         sprinkles += Box({0.07f, 0.025f, 0.025f})
                          .Painted(kBright[i])
                          .Turned(0, 70.f * i, 20)
-                         .At(0, 0.475f, -0.26f)
+                         .At(0, 0.605f, -0.215f)
                          .Turned(0, 90.f * i + 20, 0);
     }
-    const Shape cherry = Bead(0.085f, kCherry).Shiny().At(0, 0.74f, 0) +
-                         Tube({{0, 0.79f, 0}, {0.02f, 0.87f, 0}, {0.07f, 0.91f, 0}}, 0.014f, 0.01f, 4).Painted(kLeaf);
-    return paper + cake + cream + sprinkles + cherry;
+    const Shape cherry = Bead(0.085f, kCherry).Shiny().At(0, 0.85f, 0) +
+                         Tube({{0, 0.9f, 0}, {0.02f, 0.98f, 0}, {0.07f, 1.02f, 0}}, 0.014f, 0.01f, 4).Painted(kLeaf);
+    return paper + sponge + cream + sprinkles + cherry;
 }
 
 Shape Bonbon() {

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr std::string_view kPlatePath = "Goals/GoalPlate";
+constexpr std::string_view kNarrowPlatePath = "Goals/GoalPlateNarrow";
+constexpr std::string_view kNarrowCriterionRowPath = "Goals/CriteriaDisplayItemNarrow";
 constexpr std::string_view kRewardDisplayPath = "Goals/GoalRewardDisplay";
 
 constexpr float kSmallFont = 27;
@@ -52,21 +54,43 @@ SceneObject& AddSparkle(SceneObject& parent) {
     return sparkle;
 }
 
-void BuildCriterionRow(SceneObject& root) {
-    auto& row = root.Add<GameGoalCriteriaDisplayItem>();
-    LineUp(root, Axis::Horizontal, 6).alignment = Anchor::Left;
+/// The sizes of a panel and its rows. The narrow one gives four panels room across an upright phone, with its
+/// words as large as ever: its pictures are smaller, and a unit stands below its number.
+struct PlateLook {
+    float picture = kCriterionIconSize;
+    float mark = kMarkSize;
+    float pictureGap = 6;
+    float timeWidth = kTextWidth;
+    bool isUnitBelow = false;
+    Padding padding = {15, 17, 10, 14};
+    std::string_view rowPath = kCriterionRowPath;
+};
 
-    const auto picture = Area(root, "Picture", Vec2{kCriterionIconSize});
-    row.m_timerFill = Icon(picture, SurfaceSprite(Surface::Knob), kCriterionIconSize + 8).Named("TimerFill");
+constexpr PlateLook kWidePlate{};
+constexpr PlateLook kNarrowPlate{.picture = 40,
+                                 .mark = 26,
+                                 .pictureGap = 3,
+                                 .timeWidth = 95,
+                                 .isUnitBelow = true,
+                                 .padding = {8, 8, 10, 14},
+                                 .rowPath = kNarrowCriterionRowPath};
+
+void BuildCriterionRow(SceneObject& root, const PlateLook& look) {
+    auto& row = root.Add<GameGoalCriteriaDisplayItem>();
+    LineUp(root, Axis::Horizontal, look.pictureGap).alignment = Anchor::Left;
+
+    const float shrink = look.picture / kCriterionIconSize;
+    const auto picture = Area(root, "Picture", Vec2{look.picture});
+    row.m_timerFill = Icon(picture, SurfaceSprite(Surface::Knob), look.picture + 8 * shrink).Named("TimerFill");
     row.m_timerFill->fill = Image::Fill::Clockwise;
     row.m_timerFill->color = kTimerColor;
     row.m_criteriaTypeIconRoot = Layer(picture, "IconRoot");
-    row.m_noSmokingIcon = Icon(picture, "no", kMarkSize).At(Anchor::BottomLeft, {-6, -2});
+    row.m_noSmokingIcon = Icon(picture, "no", look.mark).At(Anchor::BottomLeft, Vec2{-6, -2} * shrink);
     row.m_completedGoalCheckmarkIcon =
-        Icon(picture, "tick", kMarkSize).Named("Done").At(Anchor::BottomRight, kMarkOffset).Hidden();
+        Icon(picture, "tick", look.mark).Named("Done").At(Anchor::BottomRight, kMarkOffset * shrink).Hidden();
 
     row.m_failedGoalIcon =
-        Icon(picture, "cross", kMarkSize).Named("Failed").At(Anchor::BottomRight, kMarkOffset).Hidden();
+        Icon(picture, "cross", look.mark).Named("Failed").At(Anchor::BottomRight, kMarkOffset * shrink).Hidden();
     row.m_incrementCriteriaEffect = AddSparkle(picture);
 
     const auto texts = Column(root, 3);
@@ -74,14 +98,14 @@ void BuildCriterionRow(SceneObject& root) {
     row.m_captionText = SmallLabel(texts, "");
     row.m_captionText->alignment = Anchor::Left;
     row.m_captionText->color = Rgb(0xffe9b8);
-    const auto amount = Row(texts, 6);
-    amount->alignment = Anchor::BottomLeft;
+    const auto amount = look.isUnitBelow ? Column(texts, 0) : Row(texts, 6);
+    amount->alignment = look.isUnitBelow ? Anchor::Left : Anchor::BottomLeft;
     const auto number = SmallLabel(amount, "").Named("CriterionText");
     number.Object().Remove(number.Object().Get<SizeFitter>());
     number->fontSize = 31;
     number->alignment = Anchor::Left;
     row.m_goalNumRemainingText = number;
-    row.m_timeTextWidth = kTextWidth;
+    row.m_timeTextWidth = look.timeWidth;
     row.m_unitText = SmallLabel(amount, "");
 }
 
@@ -97,10 +121,10 @@ void BuildRewardDisplay(SceneObject& root) {
     display.m_failX = Icon(prize, "cross", kRewardSize).Named("GoalFailed");
 }
 
-void BuildPlate(SceneObject& root) {
+void BuildPlate(SceneObject& root, const PlateLook& look) {
     auto& plate = root.Add<GoalPlate>();
     LinearLayout& layout = LineUp(root, Axis::Vertical, 4);
-    layout.padding = {15, 17, 10, 14};
+    layout.padding = look.padding;
     layout.stretchChildren = true;
     root.Add<Image>(SurfaceSprite(Surface::Pill));
 
@@ -113,7 +137,7 @@ void BuildPlate(SceneObject& root) {
     reward->padding = Padding::Sides(4, 4);
     Backing(reward, Surface::Rounded, kBlack.WithAlpha(0.22f));
     plate.m_gameGoalRewardRoot = Row(reward);  // it shakes, and the backing must not
-    plate.m_criteriaDisplayPrefab = LoadTemplate(kCriterionRowPath);
+    plate.m_criteriaDisplayPrefab = LoadTemplate(look.rowPath);
     plate.m_goalRewardDisplayPrefab = LoadTemplate(kRewardDisplayPath);
 }
 
@@ -190,15 +214,20 @@ void RegisterRewardIcons() {
 }  // namespace
 
 void RegisterGoalPanels() {
-    RegisterTemplate(kPlatePath, BuildPlate);
-    RegisterTemplate(kCriterionRowPath, BuildCriterionRow);
+    for (const PlateLook* look : {&kWidePlate, &kNarrowPlate}) {
+        RegisterTemplate(look == &kWidePlate ? kPlatePath : kNarrowPlatePath,
+                         [look](SceneObject& root) { BuildPlate(root, *look); });
+        RegisterTemplate(look->rowPath, [look](SceneObject& root) { BuildCriterionRow(root, *look); });
+    }
     RegisterTemplate(kRewardDisplayPath, BuildRewardDisplay);
     RegisterCriterionIcons();
     RegisterRewardIcons();
 }
 
-GoalUIManager::PlateSet AddGoalPlateRoots(const std::array<SceneObject*, kNumGoalQueues>& parents) {
+GoalUIManager::PlateSet AddGoalPlateRoots(const std::array<SceneObject*, kNumGoalQueues>& parents,
+                                          bool narrowWhenFull) {
     GoalUIManager::PlateSet set{.goalPlateRoots = {}, .m_gameGoalPlateV2Prefab = LoadTemplate(kPlatePath)};
+    if (narrowWhenFull) set.m_narrowPlatePrefab = LoadTemplate(kNarrowPlatePath);
     for (size_t q = 0; q < parents.size(); ++q) {
         const auto root = Column(*parents[q]).Named(fmt::format("GoalQueue{}", q)).Hidden();
         root->stretchChildren = true;

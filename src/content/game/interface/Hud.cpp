@@ -29,7 +29,7 @@ constexpr float kCounterBand = kEdge + kCounterHeight + kEdge;
 constexpr Vec2 kPowerTimerRoom{400, 52};
 
 // The room that the board is framed in, between the panels.
-constexpr float kLowestBoardTopInPortrait = 920;  // where the goals are at their tallest
+constexpr float kLowestBoardTopInPortrait = 900;  // where the goals are at their tallest
 constexpr float kNoticeBand = 72;                 // a notice below the buttons, and its gap
 constexpr float kEditorBarBand = 300;
 constexpr float kSquatPortrait = 0.6f;  // from this aspect ratio on, buttons don't fit below the board
@@ -298,7 +298,7 @@ CurrencyDisplay& BuildPortrait(SceneObject& layout, const HudPieces& pieces, Goa
 
     const auto goalRoom = Layer(layout, "GoalRoom");
     const auto line = GoalLine(goalRoom, Axis::Horizontal, Anchor::Top);
-    goals = AddGoalPlateRoots({&line.Object(), &line.Object(), &line.Object(), &line.Object()});
+    goals = AddGoalPlateRoots({&line.Object(), &line.Object(), &line.Object(), &line.Object()}, true);
 
     const auto buttons = Row(layout, kTightGap).Named("Buttons").Fill();
     pieces.AddARButton(buttons);
