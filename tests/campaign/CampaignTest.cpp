@@ -277,9 +277,10 @@ TEST(Campaign, NoLargeObstacleHidesARoadFromTheCamera) {
     }
 }
 
+// Judged by the middle of three seeds, so that the levels are not tuned to the draws of one.
 TEST(Campaign, CurveOfDifficultyMeetsItsTargets) {
     std::ostringstream margins;
-    const auto measures = MeasureMargins(SlotsNamed({"all"}), {}, true, margins);
+    const auto measures = MeasureMargins(SlotsNamed({"all"}), {}, {1, 2, 3}, true, margins);
     ASSERT_TRUE(measures);
     EXPECT_THAT(MissedTargets(*measures), testing::IsEmpty()) << margins.str();
 }

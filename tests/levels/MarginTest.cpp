@@ -56,6 +56,47 @@ TEST(MarginSearch, MeasuresARealLevelWhereAStepMoreLosesIt) {
     EXPECT_EQ(outcomeAt(measure.marginSteps + 1), PlayResult::Outcome::Lost);
 }
 
+// Under several seeds a level is judged by the middle of what they find, so that one lucky or unlucky draw moves
+// nothing; and each seed plays a game of its own.
+TEST(MarginSearch, TakesTheMiddleOfWhatSeveralSeedsMeasure) {
+    using enum PlayResult::Outcome;
+    const auto measure = [](int steps, PlayResult::Outcome naive, int stars) {
+        return LevelMeasure{
+            .slot = 310, .marginSteps = steps, .naive = {.slot = 310, .outcome = naive, .stars = stars}};
+    };
+    struct Case {
+        std::vector<LevelMeasure> bySeed;
+        int marginSteps;
+        PlayResult::Outcome naive;
+        int naiveStars;
+    };
+    const Case cases[] = {
+        {{measure(60, Won, 3), measure(44, Lost, 0), measure(48, Won, 1)}, 48, Won, 1},
+        {{measure(44, Lost, 0), measure(60, Won, 3), measure(44, Lost, 0)}, 44, Lost, 0},
+        {{measure(50, Won, 2), measure(50, Won, 3), measure(50, Won, 1)}, 50, Won, 2},
+        {{measure(30, Lost, 0)}, 30, Lost, 0},
+    };
+    for (const Case& c : cases) {
+        const LevelMeasure median = MedianOf(c.bySeed);
+        EXPECT_EQ(median.marginSteps, c.marginSteps);
+        EXPECT_EQ(median.naive.outcome, c.naive) << c.marginSteps;
+        EXPECT_EQ(median.naive.stars, c.naiveStars) << c.marginSteps;
+    }
+
+    std::ostringstream out;
+    const auto measures = MeasureMargins({107}, {}, {1, 2, 3}, false, out);
+    ASSERT_TRUE(measures);
+    ASSERT_EQ(measures->size(), 1);
+    std::vector<LevelMeasure> bySeed;
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        std::ostringstream alone;
+        bySeed.push_back(MeasureMargins({107}, {.seed = seed}, false, alone)->front());
+    }
+    EXPECT_EQ(measures->front().marginSteps, MedianOf(bySeed).marginSteps);
+    EXPECT_EQ(out.str(), fmt::format("107 {:.2f} ({:.2f} {:.2f} {:.2f})\n", measures->front().Margin(),
+                                     bySeed[0].Margin(), bySeed[1].Margin(), bySeed[2].Margin()));
+}
+
 /// A world that meets every target: it begins gently and grows harder to its end, and naive wins only its first levels.
 std::vector<LevelMeasure> GoodWorld(int world) {
     std::vector<LevelMeasure> levels;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace {
 
@@ -34,23 +36,59 @@ void MarginSearch::Record(int steps, bool won) {
 
 std::optional<std::vector<LevelMeasure>> MeasureMargins(const std::vector<int>& slots, const PlayOptions& options,
                                                         bool playNaive, std::ostream& out) {
+    return MeasureMargins(slots, options, {options.seed}, playNaive, out);
+}
+
+LevelMeasure MedianOf(std::vector<LevelMeasure> bySeed) {
+    const auto middle = [&](auto key) {
+        std::ranges::sort(bySeed, {}, key);
+        return bySeed[bySeed.size() / 2];
+    };
+    LevelMeasure median = middle(&LevelMeasure::marginSteps);
+    median.naive = middle([](const LevelMeasure& level) {
+                       return std::pair(level.naive.outcome == PlayResult::Outcome::Won, level.naive.stars);
+                   }).naive;
+    return median;
+}
+
+std::optional<std::vector<LevelMeasure>> MeasureMargins(const std::vector<int>& slots, const PlayOptions& options,
+                                                        const std::vector<std::uint64_t>& seeds, bool playNaive,
+                                                        std::ostream& out) {
     struct Level {
         MarginSearch search;
         bool isPlaying = false;
         bool isNaiveDue;
         bool isNaivePlaying = false;
     };
-    std::vector<Level> levels(slots.size(), Level{.isNaiveDue = playNaive});
-    std::vector<LevelMeasure> measures(slots.size());
-    for (std::size_t i = 0; i < slots.size(); ++i) measures[i].slot = slots[i];
+    // Each level under each seed, the seeds of a level side by side.
+    const std::size_t games = slots.size() * seeds.size();
+    std::vector<Level> levels(games, Level{.isNaiveDue = playNaive});
+    std::vector<LevelMeasure> measures(games);
+    for (std::size_t i = 0; i < games; ++i) measures[i].slot = slots[i / seeds.size()];
+    const auto optionsOf = [&](std::size_t i) {
+        PlayOptions seeded = options;
+        seeded.seed = seeds[i % seeds.size()];
+        return seeded;
+    };
 
     const auto isDone = [&](const Level& level) {
         return !level.isPlaying && !level.search.NextSteps() && !level.isNaiveDue && !level.isNaivePlaying;
     };
-    std::size_t printed = 0;
+    std::vector<LevelMeasure> medians;
     const auto printKnown = [&] {
-        for (; printed < slots.size() && isDone(levels[printed]); ++printed)
-            out << fmt::format("{} {:.2f}", slots[printed], measures[printed].Margin()) << std::endl;
+        while (medians.size() < slots.size()) {
+            const auto from = static_cast<std::ptrdiff_t>(medians.size() * seeds.size());
+            const auto to = from + static_cast<std::ptrdiff_t>(seeds.size());
+            if (!std::all_of(levels.begin() + from, levels.begin() + to, isDone)) return;
+            const std::vector bySeed(measures.begin() + from, measures.begin() + to);
+            medians.push_back(MedianOf(bySeed));
+            out << fmt::format("{} {:.2f}", medians.back().slot, medians.back().Margin());
+            if (seeds.size() > 1) {
+                const auto margins = bySeed | std::views::transform(&LevelMeasure::Margin);
+                out << fmt::format(" ({:.2f})", fmt::join(margins, " "));
+            }
+            out << std::endl;
+        }
     };
 
     // A job's id is twice its level's index, and one more for naive's game.
@@ -61,17 +99,17 @@ std::optional<std::vector<LevelMeasure>> MeasureMargins(const std::vector<int>& 
                 const std::optional<int> steps = level.isPlaying ? std::nullopt : level.search.NextSteps();
                 if (!steps) continue;
                 level.isPlaying = true;
-                PlayOptions strengthened = options;
+                PlayOptions strengthened = optionsOf(i);
                 strengthened.hitPointFactor = static_cast<float>(*steps) / MarginSearch::kStepsPerUnit;
-                return PlayJob{2 * i, slots[i], strengthened};
+                return PlayJob{2 * i, measures[i].slot, strengthened};
             }
             for (std::size_t i = 0; i < levels.size(); ++i) {
                 if (!levels[i].isNaiveDue) continue;
                 levels[i].isNaiveDue = false;
                 levels[i].isNaivePlaying = true;
-                PlayOptions naive = options;
+                PlayOptions naive = optionsOf(i);
                 naive.player = PlayerKind::Naive;
-                return PlayJob{2 * i + 1, slots[i], naive};
+                return PlayJob{2 * i + 1, measures[i].slot, naive};
             }
             return std::nullopt;
         },
@@ -91,5 +129,5 @@ std::optional<std::vector<LevelMeasure>> MeasureMargins(const std::vector<int>& 
             printKnown();
         });
     if (!played) return std::nullopt;
-    return measures;
+    return medians;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -38,3 +39,13 @@ struct LevelMeasure {
 /// game could not be played or logged an error.
 std::optional<std::vector<LevelMeasure>> MeasureMargins(const std::vector<int>& slots, const PlayOptions& options,
                                                         bool playNaive, std::ostream& out);
+
+/// The same under each of `seeds`, which gives each level the median of what they measure: its middle margin, and the
+/// middle one of naive's games, a loss below a win and fewer stars below more. With more than one seed, each line
+/// ends with the margins under each seed in brackets.
+std::optional<std::vector<LevelMeasure>> MeasureMargins(const std::vector<int>& slots, const PlayOptions& options,
+                                                        const std::vector<std::uint64_t>& seeds, bool playNaive,
+                                                        std::ostream& out);
+
+/// What a level measures under several seeds, taken together as said above.
+LevelMeasure MedianOf(std::vector<LevelMeasure> bySeed);

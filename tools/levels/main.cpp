@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <charconv>
 #include <iostream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "core/data/Worlds.h"
 #include "levels/Compile.h"
@@ -62,20 +65,39 @@ std::vector<int> WholeWorlds(const std::vector<int>& slots) {
     return worlds;
 }
 
-void AddMarginCommand(CLI::App& app, PlayOptions& options, int& exitCode) {
+/// "1,2,3" as seeds. Throws std::invalid_argument for anything else.
+std::vector<std::uint64_t> SeedsNamed(const std::string& list) {
+    std::vector<std::uint64_t> seeds;
+    std::istringstream words(list);
+    for (std::string word; std::getline(words, word, ',');) {
+        std::uint64_t seed = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), seed);
+        if (error != std::errc{} || end != word.data() + word.size() || word.empty())
+            throw std::invalid_argument(fmt::format("\"{}\" is not a seed", word));
+        seeds.push_back(seed);
+    }
+    if (seeds.empty()) throw std::invalid_argument("no seed given");
+    return seeds;
+}
+
+void AddMarginCommand(CLI::App& app, PlayOptions& options, std::vector<std::uint64_t>& seeds, int& exitCode) {
     CLI::App* command = app.add_subcommand(
         "margin", "Find how much stronger the roruze of each level can be with it still won; prints SLOT MARGIN");
-    command->add_option("--seed", options.seed, "The same seed gives the same game");
+    command
+        ->add_option_function<std::string>(
+            "--seed", [&seeds](const std::string& list) { seeds = SeedsNamed(list); },
+            "The same seed gives the same game; under several, such as 1,2,3, the median of what they measure")
+        ->type_name("N[,N…]");
     command->add_option("--player", options.player, "solution, naive, newcomer, idle or reckless")
         ->transform(CLI::CheckedTransformer(kPlayers).description(""));
     const CLI::Option* chart =
         command->add_option("--chart", "Draws the margins to this PNG file, with where naive wins, by world");
     const CLI::Option* slots =
         command->add_option("SLOT", "101 to 820, or all")->required()->expected(1, -1)->allow_extra_args();
-    command->callback([slots, chart, &options, &exitCode] {
+    command->callback([slots, chart, &options, &seeds, &exitCode] {
         const std::vector<int> levels = SlotsNamed(slots->results());
         const std::vector<int> wholeWorlds = WholeWorlds(levels);
-        const auto measures = MeasureMargins(levels, options, *chart || !wholeWorlds.empty(), std::cout);
+        const auto measures = MeasureMargins(levels, options, seeds, *chart || !wholeWorlds.empty(), std::cout);
         if (!measures) {
             exitCode = EXIT_FAILURE;
             return;
@@ -96,10 +118,11 @@ int main(int argc, char** argv) try {
     app.require_subcommand(1);
     int exitCode = 0;
     PlayOptions playOptions;
+    std::vector<std::uint64_t> marginSeeds{playOptions.seed};
     AddCompileCommand(app, exitCode);
     AddShowCommand(app, exitCode);
     AddPlayCommand(app, playOptions, exitCode);
-    AddMarginCommand(app, playOptions, exitCode);
+    AddMarginCommand(app, playOptions, marginSeeds, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

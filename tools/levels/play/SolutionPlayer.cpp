@@ -7,6 +7,8 @@
 #include "board/towers/TowerTurret3D.h"
 #include "core/balance/TowerData.h"
 #include "core/services/Time2.h"
+#include "drive/Driver.h"
+#include "engine/FrameClock.h"
 #include "level/Zi2GameManager.h"
 #include "level/map/PhaseRecords.h"
 
@@ -36,7 +38,11 @@ constexpr float kDpsOfATowerToCome = 30;
 constexpr float kLongestLooting = 25;       // seconds
 constexpr float kBearableShortcut = 0.03f;  // of the defence's worth
 constexpr size_t kCrowd = 7;                // roruze that are worth a power tower's charge
-constexpr int kRestsToTakeInAChange = 4;    // after the board has changed shape, before building on it again
+// How someone who did not see a change of the board coming plays on after it, without pausing the game: they take
+// in the new board before they build on it, and then think over each move, until they have found their feet again.
+constexpr float kSecondsToTakeInAChange = 8;    // from the end of the change to the first move
+constexpr float kSecondsPerMoveWhenShaken = 4;  // from one tower, upgrade or tap on an obstacle to the next
+constexpr float kSecondsShakenByAChange = 30;   // from the end of the change
 
 std::vector<Zi2Obstacle*> TargetableObstacles(const Board& board) {
     std::vector<Zi2Obstacle*> obstacles;
@@ -76,34 +82,45 @@ TileSet LandThatStays(const Board& board) {
     return stays;
 }
 
+int64_t FramesOf(float seconds) {
+    return static_cast<int64_t>(std::lround(seconds / Driver::kFrameTime));
+}
+
 }  // namespace
 
 void SolutionPlayer::Move(Hand& hand) {
+    const int64_t now = FrameCount();
+    if (m_onFallingLand && Time2::instance().IsPaused()) {
+        m_nextMoveFrame = now + FramesOf(kSecondsToTakeInAChange);
+        m_shakenUntilFrame = now + FramesOf(kSecondsShakenByAChange);
+    }
+    if (now < m_shakenUntilFrame) {
+        if (now < m_nextMoveFrame || !Act(hand)) return hand.Rest();
+        m_nextMoveFrame = now + FramesOf(kSecondsPerMoveWhenShaken);
+    } else if (!Act(hand)) {
+        hand.Rest();
+    }
+}
+
+bool SolutionPlayer::Act(Hand& hand) {
     const Board& board = Board::Instance();
-    if (m_onFallingLand && IsTakingInAChange()) return hand.Rest();
     SkipFinishedSteps(board);
     LookAround(board);
     if (!m_survey->defence.Outguns(board, kMarginOfDanger)) m_lastScareWave = board.currentWave;
     const Zi2Obstacle* marked = board.currentDoodadTarget ? board.currentDoodadTarget->Find<Zi2Obstacle>() : nullptr;
     const Zi2Obstacle* toMark = ObstacleToMark(board, marked != nullptr);
-    if (marked && !toMark) return hand.ToggleMark(marked->GetMyTileCoords());
-    if (UsePowers(board, hand) || FollowPlan(board, hand)) return;
+    if (marked && !toMark) {
+        hand.ToggleMark(marked->GetMyTileCoords());
+        return true;
+    }
+    if (UsePowers(board, hand) || FollowPlan(board, hand)) return true;
 
     const PlanStep* step = NextStep();
     const bool isSavingForPlan =
         step && (step->kind == Kind::Build || step->kind == Kind::Upgrade) && step->tower != TowerType::Battery;
-    if (Buy(board, hand, true) || (!isSavingForPlan && Buy(board, hand, false))) return;
-    if (toMark != marked) return hand.ToggleMark(toMark->GetMyTileCoords());
-    hand.Rest();
-}
-
-bool SolutionPlayer::IsTakingInAChange() {
-    if (Time2::instance().IsPaused()) {
-        m_restsLeft = kRestsToTakeInAChange;
-        return true;
-    }
-    if (m_restsLeft == 0) return false;
-    --m_restsLeft;
+    if (Buy(board, hand, true) || (!isSavingForPlan && Buy(board, hand, false))) return true;
+    if (toMark == marked) return false;
+    hand.ToggleMark(toMark->GetMyTileCoords());
     return true;
 }
 

@@ -11,7 +11,8 @@
 class SolutionPlayer final : public Player {
 public:
     /// With `onFallingLand`, it builds where the board's next change takes the land away, as long as that land has a
-    /// place worth a tower, and has to build again from the refunds once it has fallen.
+    /// place worth a tower, and has to build again from the refunds once it has fallen, at the pace of someone who did
+    /// not see the change coming.
     explicit SolutionPlayer(Plan plan, bool onFallingLand = false)
         : m_plan(std::move(plan)), m_onFallingLand(onFallingLand) {}
 
@@ -29,8 +30,8 @@ private:
         std::optional<Shopping> shopping;
     };
 
-    /// Whether it is still watching the board change shape, as someone who sees it for the first time would.
-    bool IsTakingInAChange();
+    /// Makes the move that it thinks best; false when there is none to make.
+    bool Act(Hand& hand);
     void LookAround(const Board& board);
     void ChooseTargets(const Board& board, Survey& survey) const;
     float TargetWeight(const Survey& survey) const;
@@ -47,7 +48,9 @@ private:
 
     Plan m_plan;
     bool m_onFallingLand;
-    int m_restsLeft = 0;  // before it builds on a board that has changed
+    // At a person's pace after a change of the board, with `onFallingLand`:
+    int64_t m_shakenUntilFrame = 0;  // the frame from which it plays at its own pace again
+    int64_t m_nextMoveFrame = 0;     // the first frame at which it may move again
     size_t m_step = 0;
     std::vector<int> m_lastLook;
     std::unique_ptr<Survey> m_survey;
