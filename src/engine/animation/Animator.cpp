@@ -10,7 +10,12 @@ namespace {
 
 constexpr float kLongAgo = 1e6f;  // seconds
 
-struct RunningAnimators : std::vector<Animator*> {};
+/// In the order in which they were enabled. One that is disabled leaves an empty place, which the next posing closes,
+/// so that neither costs more as there are more of them.
+struct RunningAnimators {
+    std::vector<Animator*> list;
+    std::size_t emptyPlaces = 0;
+};
 
 }  // namespace
 
@@ -53,9 +58,17 @@ float Animator::Clock(std::string_view speedName) const {
 }
 
 void Animator::PoseAll() {
-    // A pose may show or hide parts that have animators of their own.
-    const std::vector<Animator*> animators = Shared<RunningAnimators>();
-    for (const Animator* animator : animators) {
+    RunningAnimators& running = Shared<RunningAnimators>();
+    if (running.emptyPlaces > 0) {
+        std::erase(running.list, nullptr);
+        for (std::size_t i = 0; i < running.list.size(); ++i) running.list[i]->m_place = i;
+        running.emptyPlaces = 0;
+    }
+    // A pose may show or hide parts that have animators of their own: those enabled meanwhile wait for the next frame.
+    const std::size_t count = running.list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Animator* animator = running.list[i];
+        if (!animator) continue;
         for (const Pose& pose : animator->m_poses)
             Guarded(
                 "pose", [&] { pose(*animator); }, &typeid(Animator));
@@ -64,11 +77,16 @@ void Animator::PoseAll() {
 
 void Animator::OnEnable() {
     m_enabledAt = EngineTime();
-    Shared<RunningAnimators>().push_back(this);
+    RunningAnimators& running = Shared<RunningAnimators>();
+    m_place = running.list.size();
+    running.list.push_back(this);
 }
 
 void Animator::OnDisable() {
-    std::erase(Shared<RunningAnimators>(), this);
+    RunningAnimators& running = Shared<RunningAnimators>();
+    if (m_place >= running.list.size() || running.list[m_place] != this) return;
+    running.list[m_place] = nullptr;
+    ++running.emptyPlaces;
 }
 
 const Animator::Parameter* Animator::Lookup(std::string_view name) const {

@@ -55,6 +55,7 @@ private:
     std::vector<Pose> m_poses;
     std::vector<Parameter> m_parameters;
     double m_enabledAt = 0;
+    std::size_t m_place = 0;  // in the list of running animators
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -118,6 +119,12 @@ public:
     SceneObject& AddChild(std::string_view name);
     /// A child whose components are created only once `build` has set them all up.
     SceneObject& AddChild(std::string_view name, const Builder& build);
+
+    /// Changes whenever something that its widgets are laid out by changes, in it or below it: a child added, removed,
+    /// moved among its siblings, shown or hidden, a component added or removed, a transform, or a value of a layout
+    /// (see LayoutInput). Taken as a stamp, it tells a kept measure or arrangement from a stale one.
+    std::uint64_t LayoutRevision() const;
+    void MarkLayoutChanged();
 
     /// By a path of names from this object down, such as "Panel/Title". Hidden objects count.
     SceneObject* FindChild(std::string_view path) const;
@@ -244,6 +251,7 @@ private:
     SceneObject* m_parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> m_children;
     std::vector<Attached> m_components;
+    std::uint64_t m_layoutRevision;  // never less than that of a child
     int m_layer = 0;
     bool m_active = true;
     bool m_activeInScene = false;

@@ -116,7 +116,6 @@ void Placement::Inherit(const SceneObject& object) {
 }
 
 Placement PlacementOf(const SceneObject& object) {
-    const KeptMeasures measures;
     if (const auto* canvas = object.Find<Canvas>()) return canvas->RootPlacement();
     const SceneObject* parent = object.Parent();
     return parent ? ChildPlacer{*parent, PlacementOf(*parent)}.Place(object) : Placement{};
@@ -124,14 +123,29 @@ Placement PlacementOf(const SceneObject& object) {
 
 Placement PlacementBelow(const SceneObject& ancestor, const Placement& placement, const SceneObject& object) {
     if (&object == &ancestor) return placement;
-    const KeptMeasures measures;
     if (const auto* canvas = object.Find<Canvas>()) return canvas->RootPlacement();
     const SceneObject* parent = object.Parent();
     return parent ? ChildPlacer{*parent, PlacementBelow(ancestor, placement, *parent)}.Place(object) : Placement{};
 }
 
+bool LayoutWatch::Changed(const SceneObject& object) {
+    const auto* canvas = object.FindInParents<Canvas>();
+    const SceneObject* root = &object;
+    if (canvas) {
+        root = &canvas->Object();
+    } else {
+        while (root->Parent()) root = root->Parent();
+    }
+    const Placement placement = canvas ? canvas->RootPlacement() : Placement{};
+    const std::uint64_t revision = root->LayoutRevision();
+    const bool changed = revision != m_revision || placement.area != m_area || placement.matrix != m_matrix;
+    m_revision = revision;
+    m_area = placement.area;
+    m_matrix = placement.matrix;
+    return changed;
+}
+
 void WalkWidgets(SceneObject& object, const Placement& placement, const WidgetVisitor& visit) {
-    const KeptMeasures measures;
     if (!visit(object, placement) || object.ChildCount() == 0) return;
     ChildPlacer placer{object, placement};
     for (SceneObject& child : object.Children()) {
