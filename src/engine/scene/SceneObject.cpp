@@ -26,7 +26,8 @@ std::atomic<std::uint64_t> g_layoutEpoch = 1;
 
 }  // namespace
 
-SceneObject::SceneObject(std::string_view name) : m_name(name), m_layoutRevision(g_layoutEpoch) {}
+SceneObject::SceneObject(std::string_view name)
+    : m_name(name), m_layoutRevision(g_layoutEpoch), m_ownLayoutRevision(m_layoutRevision) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -37,13 +38,30 @@ void SceneObject::SetActive(bool active) {
     RefreshActivity();
 }
 
+namespace {
+
+std::uint64_t Seen(std::uint64_t revision) {
+    std::uint64_t latest = revision;
+    g_layoutEpoch.compare_exchange_strong(latest, revision + 1);
+    return revision;
+}
+
+}  // namespace
+
 std::uint64_t SceneObject::LayoutRevision() const {
-    std::uint64_t seen = m_layoutRevision;
-    g_layoutEpoch.compare_exchange_strong(seen, seen + 1);
-    return m_layoutRevision;
+    return Seen(m_layoutRevision);
+}
+
+std::uint64_t SceneObject::OwnLayoutRevision() const {
+    return Seen(m_ownLayoutRevision);
 }
 
 void SceneObject::MarkLayoutChanged() {
+    m_ownLayoutRevision = g_layoutEpoch;
+    MarkBranchChanged();
+}
+
+void SceneObject::MarkBranchChanged() {
     const std::uint64_t now = g_layoutEpoch;
     for (SceneObject* object = this; object && object->m_layoutRevision != now; object = object->m_parent) {
         object->m_layoutRevision = now;
@@ -116,7 +134,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto self = std::move(*place);
     siblings.erase(place);
     siblings.insert(siblings.begin() + std::clamp(index, 0, m_parent->ChildCount()), std::move(self));
-    m_parent->MarkLayoutChanged();
+    m_parent->MarkBranchChanged();
 }
 
 void SceneObject::SetParent(SceneObject& parent, bool keepWorldPlacement) {
@@ -127,7 +145,7 @@ void SceneObject::SetParent(SceneObject& parent, bool keepWorldPlacement) {
     SetSpace(&parent, keepWorldPlacement);
     parent.m_children.push_back(Detach());
     m_parent = &parent;
-    parent.MarkLayoutChanged();
+    parent.MarkBranchChanged();
     RefreshActivity();
 }
 
@@ -137,7 +155,7 @@ SceneObject& SceneObject::AddChild(std::string_view name) {
     child.m_layer = m_layer;
     child.m_activeInScene = m_activeInScene;
     child.SetSpace(this, false);
-    MarkLayoutChanged();
+    MarkBranchChanged();
     return child;
 }
 
@@ -194,7 +212,7 @@ void SceneObject::Assemble(const Builder& build) {
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
-    m_parent->MarkLayoutChanged();
+    m_parent->MarkBranchChanged();
     const auto place = m_parent->m_children.begin() + SiblingIndex();
     auto self = std::move(*place);
     m_parent->m_children.erase(place);

@@ -124,6 +124,8 @@ public:
     /// moved among its siblings, shown or hidden, a component added or removed, a transform, or a value of a layout
     /// (see LayoutInput). Taken as a stamp, it tells a kept measure or arrangement from a stale one.
     std::uint64_t LayoutRevision() const;
+    /// The same for what is its own: its components and their values, its transform and its switch.
+    std::uint64_t OwnLayoutRevision() const;
     void MarkLayoutChanged();
 
     /// By a path of names from this object down, such as "Panel/Title". Hidden objects count.
@@ -241,6 +243,8 @@ private:
     void Assemble(const Builder& build);
     std::unique_ptr<SceneObject> Detach();
     void RefreshActivity();
+    /// Something below it changed.
+    void MarkBranchChanged();
     void CollectActivityChanges(std::vector<Component*>& changed);
     bool Deliver(const MessageId& message, const void* payload);
     bool DeliverDown(const MessageId& message, const void* payload);
@@ -252,6 +256,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_children;
     std::vector<Attached> m_components;
     std::uint64_t m_layoutRevision;  // never less than that of a child
+    std::uint64_t m_ownLayoutRevision;
     int m_layer = 0;
     bool m_active = true;
     bool m_activeInScene = false;

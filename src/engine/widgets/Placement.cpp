@@ -129,17 +129,21 @@ Placement PlacementBelow(const SceneObject& ancestor, const Placement& placement
 }
 
 bool LayoutWatch::Changed(const SceneObject& object) {
-    const auto* canvas = object.FindInParents<Canvas>();
-    const SceneObject* root = &object;
-    if (canvas) {
-        root = &canvas->Object();
-    } else {
-        while (root->Parent()) root = root->Parent();
+    // A change anywhere gives a revision later than any that was seen before, so the latest one tells.
+    std::uint64_t latest = object.LayoutRevision();
+    const SceneObject* child = &object;
+    for (; !child->Find<Canvas>() && child->Parent(); child = child->Parent()) {
+        const SceneObject& parent = *child->Parent();
+        latest = std::max(latest, child->OwnLayoutRevision());
+        // A layout places a child by all of its children, and a fitter sizes it by all that is below it.
+        if (parent.Find<Layout>()) latest = std::max(latest, parent.LayoutRevision());
+        if (child->Find<SizeFitter>()) latest = std::max(latest, child->LayoutRevision());
     }
+    latest = std::max(latest, child->OwnLayoutRevision());
+    const auto* canvas = child->Find<Canvas>();
     const Placement placement = canvas ? canvas->RootPlacement() : Placement{};
-    const std::uint64_t revision = root->LayoutRevision();
-    const bool changed = revision != m_revision || placement.area != m_area || placement.matrix != m_matrix;
-    m_revision = revision;
+    const bool changed = latest != m_revision || placement.area != m_area || placement.matrix != m_matrix;
+    m_revision = latest;
     m_area = placement.area;
     m_matrix = placement.matrix;
     return changed;

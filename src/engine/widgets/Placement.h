@@ -47,16 +47,16 @@ Placement PlacementOf(const SceneObject& object);
 /// again.
 Placement PlacementBelow(const SceneObject& ancestor, const Placement& placement, const SceneObject& object);
 
-/// For a component that arranges widgets by how others are laid out: tells whether that may have changed since it last
-/// looked, that is whether anything in the canvas of the object changed, or the canvas itself was moved or scaled, as
-/// when the screen turns.
+/// For a component that arranges widgets by how others are laid out: tells whether an object and what is below it may
+/// stand elsewhere than when it last looked. That is when something changed below it, or in what places it in each of
+/// its ancestors up to its canvas, or the canvas itself was moved or scaled, as when the screen turns.
 class LayoutWatch {
 public:
     /// True the first time.
     bool Changed(const SceneObject& object);
 
 private:
-    std::uint64_t m_revision = 0;
+    std::uint64_t m_revision = 0;  // the latest of all that it depends on
     Rect m_area{};
     Mat4 m_matrix{0};
 };
