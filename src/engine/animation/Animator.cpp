@@ -10,11 +10,12 @@ namespace {
 
 constexpr float kLongAgo = 1e6f;  // seconds
 
-/// In the order in which they were enabled. One that is disabled leaves an empty place, which the next posing closes,
-/// so that neither costs more as there are more of them.
+/// In the order in which they were enabled. One that is disabled leaves an empty place, and the places are closed up
+/// once they are half of the list, so that neither costs more as there are more of them.
 struct RunningAnimators {
     std::vector<Animator*> list;
     std::size_t emptyPlaces = 0;
+    bool isPosing = false;
 };
 
 }  // namespace
@@ -57,14 +58,18 @@ float Animator::Clock(std::string_view speedName) const {
     return speed ? static_cast<float>(speed->clockAtChange + (EngineTime() - speed->changedAt) * speed->value) : Age();
 }
 
+void Animator::CloseUp() {
+    RunningAnimators& running = Shared<RunningAnimators>();
+    std::erase(running.list, nullptr);
+    for (std::size_t i = 0; i < running.list.size(); ++i) running.list[i]->m_place = i;
+    running.emptyPlaces = 0;
+}
+
 void Animator::PoseAll() {
     RunningAnimators& running = Shared<RunningAnimators>();
-    if (running.emptyPlaces > 0) {
-        std::erase(running.list, nullptr);
-        for (std::size_t i = 0; i < running.list.size(); ++i) running.list[i]->m_place = i;
-        running.emptyPlaces = 0;
-    }
+    if (running.emptyPlaces > 0) CloseUp();
     // A pose may show or hide parts that have animators of their own: those enabled meanwhile wait for the next frame.
+    running.isPosing = true;
     const std::size_t count = running.list.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Animator* animator = running.list[i];
@@ -73,6 +78,7 @@ void Animator::PoseAll() {
             Guarded(
                 "pose", [&] { pose(*animator); }, &typeid(Animator));
     }
+    running.isPosing = false;
 }
 
 void Animator::OnEnable() {
@@ -86,7 +92,7 @@ void Animator::OnDisable() {
     RunningAnimators& running = Shared<RunningAnimators>();
     if (m_place >= running.list.size() || running.list[m_place] != this) return;
     running.list[m_place] = nullptr;
-    ++running.emptyPlaces;
+    if (2 * ++running.emptyPlaces > running.list.size() && !running.isPosing) CloseUp();
 }
 
 const Animator::Parameter* Animator::Lookup(std::string_view name) const {

@@ -49,6 +49,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    static void CloseUp();
     const Parameter* Lookup(std::string_view name) const;
     void Change(std::string_view name, float value);
 
