@@ -38,15 +38,17 @@ public:
 
     // Arithmetic reads the value, as for the vectors that templates would not convert.
     friend auto operator-(const LayoutInput& input) { return -input.m_value; }
-#define RORUZE_LAYOUT_INPUT_OPERATOR(op)                                                      \
-    friend auto operator op(const LayoutInput& a, const LayoutInput& b) { return a.m_value op b.m_value; } \
-    template <class U>                                                                        \
-    friend auto operator op(const LayoutInput& a, const U& b)->decltype(*a op b) {     \
-        return a.m_value op b;                                                                \
-    }                                                                                         \
-    template <class U>                                                                        \
-    friend auto operator op(const U& a, const LayoutInput& b)->decltype(a op *b) {     \
-        return a op b.m_value;                                                                \
+#define RORUZE_LAYOUT_INPUT_OPERATOR(op)                                            \
+    friend auto operator op(const LayoutInput& a, const LayoutInput& b) {           \
+        return a.m_value op b.m_value;                                              \
+    }                                                                               \
+    template <class U>                                                              \
+    friend auto operator op(const LayoutInput& a, const U& b)->decltype(*a op b) {  \
+        return a.m_value op b;                                                      \
+    }                                                                               \
+    template <class U>                                                              \
+    friend auto operator op(const U& a, const LayoutInput& b)->decltype(a op * b) { \
+        return a op b.m_value;                                                      \
     }
     RORUZE_LAYOUT_INPUT_OPERATOR(+)
     RORUZE_LAYOUT_INPUT_OPERATOR(-)
