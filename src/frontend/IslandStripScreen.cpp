@@ -18,7 +18,7 @@ void IslandStripScreen::HandleOrientationChange(bool force) {
 }
 
 void IslandStripScreen::UpdateBGScroll() {
-    const float scrolled = m_scrollRect->content->anchoredPosition.x / m_stripUnit;
+    const float scrolled = m_scrollRect->content->anchoredPosition->x / m_stripUnit;
     m_skyCamera->SetLocalEuler({0, scrolled * m_skyCameraSpeed, 0});
 }
 

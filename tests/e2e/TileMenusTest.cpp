@@ -200,7 +200,7 @@ TEST(TileMenus, ATowersMenuStaysOnItsTileAndTakesATapWhileTheLandRises) {
     const Camera& camera = *level.board().view.m_gameCamera;
     const auto isOnItsTile = [&] {
         const Vec2 tile = level.board().view.CanvasPoint(level.Tile(2, 0).Object().Position());
-        return glm::distance(FindObject("SellUpgradeMenu/Rows")->Get<RectTransform>().anchoredPosition, tile) < 1;
+        return glm::distance(*FindObject("SellUpgradeMenu/Rows")->Get<RectTransform>().anchoredPosition, tile) < 1;
     };
     // Until the first new tile has risen and the lens is on its way to the wider board.
     const Zi2GameTile& firstToRise = level.Tile(0, 0);

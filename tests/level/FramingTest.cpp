@@ -7,9 +7,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/DialogLayer.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Placement.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetQueries.h"
 #include "level/map/PhaseRecords.h"
 #include "levels/Compile.h"
@@ -196,6 +198,42 @@ TEST(FramingOfABoard, TheIslandIsAsLargeAsThePanelsAllow) {
                 << " up";
         }
     }
+}
+
+/// A box that counts how often it is measured.
+class CountedBox final : public Graphic {
+public:
+    static inline int measures = 0;
+
+    void Draw(DrawList& /*list*/, const Placement& /*placement*/) const override {}
+    Extent MeasureWidth() const override {
+        ++measures;
+        return {40, 40};
+    }
+    Extent MeasureHeight(float /*width*/) const override {
+        ++measures;
+        return {20, 20};
+    }
+};
+
+TEST(FramingOfABoard, TheRoomBesideTheGoalsIsWorkedOutOnlyWhenTheyChange) {
+    Zi2LevelDef def = SketchLevel({"D........", ".........", "........J"});
+    for (const int queue : {0, 1}) AddGoal(def, queue, GameGoalRewardType::star, {Build(TowerType::Blaster)});
+    TestLevel level{std::move(def), {.stayAtIntro = true, .screenSize = {1280, 720}}};
+    const Zi2GameManager& game = TestLevel::game();
+    SceneObject* goals = game.layout.m_gameUiLandscape->FindDescendant("Goals");
+    ASSERT_TRUE(goals);
+    goals->AddChild("Counted").Add<CountedBox>();
+    level->Wait(1.5f);
+
+    const int measures = CountedBox::measures;
+    const Rect room = game.layout.BoardRoom();
+    level->Wait(1);
+    EXPECT_EQ(CountedBox::measures, measures);
+
+    goals->FindInChildren<Text>()->SetText("A goal that takes far more words to say than any other");
+    level->Step();
+    EXPECT_LT(game.layout.BoardRoom().Size().x, room.Size().x);
 }
 
 TEST(FramingOfABoard, TheLensMovesWithTheLandAsItRises) {

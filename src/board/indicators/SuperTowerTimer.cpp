@@ -12,8 +12,10 @@ void SuperTowerTimer::OnUpdate() {
 }
 
 void Zi2SuperTowerTimerBar::OnUpdate() {
-    float& height = movingAnchor->Get<RectTransform>().anchoredPosition.y;
+    RectTransform& anchor = movingAnchor->Get<RectTransform>();
+    const float height = anchor.anchoredPosition->y;
     const float step = speedPerSecond * FrameTime();
-    height = Board::Instance().power.powerTowerIsActive() ? std::max(height - step, shownHeight)
-                                                          : std::min(height + step, hiddenHeight);
+    anchor.anchoredPosition = Vec2{anchor.anchoredPosition->x, Board::Instance().power.powerTowerIsActive()
+                                                                   ? std::max(height - step, shownHeight)
+                                                                   : std::min(height + step, hiddenHeight)};
 }

@@ -212,7 +212,7 @@ private:
                              !EditorBarFitsBesideBoard(Get<RectTransform>().Size().x);
         if (std::exchange(m_wasBelow, isBelow) == isBelow) return;
         m_room.Stretch({kBarEdge, isBelow ? kBarEdge : kBoardHalfWidthInLandscape, 0, kBarEdge});
-        if (!isBelow) m_room.anchorMax.x = 0.5f;
+        if (!isBelow) m_room.anchorMax = Vec2{0.5f, m_room.anchorMax->y};
         m_bar.Place(isBelow ? Anchor::Bottom : Anchor::BottomLeft);
         m_controls.axis = isBelow ? Axis::Horizontal : Axis::Vertical;
     }

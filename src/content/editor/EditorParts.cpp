@@ -49,7 +49,7 @@ Piece<Button> PictureButton(SceneObject& parent, const ButtonSpec& spec, float i
     auto& layout = button.Object().Get<LinearLayout>();
     layout.axis = Axis::Vertical;
     layout.spacing = 0;
-    layout.padding.left = layout.padding.right = 9;
+    layout.padding = Padding{9, 9, layout.padding->top, layout.padding->bottom};
     Icon(button, spec.icon, iconSize);
     const auto caption = Label(button, spec.text, spec.tone == Neutral ? TextStyle::Body : TextStyle::Outlined);
     caption->fontSize = 26;

@@ -32,7 +32,9 @@ Piece<Button> Keycap(SceneObject& parent, std::string_view name, Tone tone, Butt
     Button& button = MakeTappable(row, std::move(action));
     button.onPressedChanged = [&image, &layout = *row, tone, spriteOf, padding, scale](bool pressed) {
         image.sprite = spriteOf(tone, pressed);
-        layout.padding.bottom = padding.bottom - (pressed ? 2 * kButtonTravel * scale : 0);
+        Padding lifted = padding;
+        lifted.bottom -= pressed ? 2 * kButtonTravel * scale : 0;
+        layout.padding = lifted;
     };
     return {row, button};
 }

@@ -33,15 +33,15 @@ void PieceBase::Place(Vec2 anchor, Vec2 offset) const {
 void PieceBase::PlaceInPortrait(Vec2 anchor, Vec2 offset) const {
     RectTransform& own = rect();
     WhenTurned(Object(),
-               [&own, anchor, offset, usualAnchor = own.pivot, usualOffset = own.anchoredPosition](bool portrait) {
+               [&own, anchor, offset, usualAnchor = *own.pivot, usualOffset = *own.anchoredPosition](bool portrait) {
                    own.Place(portrait ? anchor : usualAnchor, portrait ? offset : usualOffset);
                });
 }
 
 void PieceBase::Resize(Vec2 size) const {
     auto* fitter = Object().Find<SizeFitter>();
-    if (size.x > 0) rect().sizeDelta.x = size.x;
-    if (size.y > 0) rect().sizeDelta.y = size.y;
+    const Vec2 old = rect().sizeDelta;
+    rect().sizeDelta = Vec2{size.x > 0 ? size.x : old.x, size.y > 0 ? size.y : old.y};
     if (fitter && size.x > 0) fitter->fitWidth = false;
     if (fitter && size.y > 0) fitter->fitHeight = false;
 }

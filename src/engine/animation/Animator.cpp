@@ -10,7 +10,13 @@ namespace {
 
 constexpr float kLongAgo = 1e6f;  // seconds
 
-struct RunningAnimators : std::vector<Animator*> {};
+/// In the order in which they were enabled. One that is disabled leaves an empty place, and the places are closed up
+/// once they are half of the list, so that neither costs more as there are more of them.
+struct RunningAnimators {
+    std::vector<Animator*> list;
+    std::size_t emptyPlaces = 0;
+    bool isPosing = false;
+};
 
 }  // namespace
 
@@ -52,23 +58,41 @@ float Animator::Clock(std::string_view speedName) const {
     return speed ? static_cast<float>(speed->clockAtChange + (EngineTime() - speed->changedAt) * speed->value) : Age();
 }
 
+void Animator::CloseUp() {
+    RunningAnimators& running = Shared<RunningAnimators>();
+    std::erase(running.list, nullptr);
+    for (std::size_t i = 0; i < running.list.size(); ++i) running.list[i]->m_place = i;
+    running.emptyPlaces = 0;
+}
+
 void Animator::PoseAll() {
-    // A pose may show or hide parts that have animators of their own.
-    const std::vector<Animator*> animators = Shared<RunningAnimators>();
-    for (const Animator* animator : animators) {
+    RunningAnimators& running = Shared<RunningAnimators>();
+    if (running.emptyPlaces > 0) CloseUp();
+    // A pose may show or hide parts that have animators of their own: those enabled meanwhile wait for the next frame.
+    running.isPosing = true;
+    const std::size_t count = running.list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Animator* animator = running.list[i];
+        if (!animator) continue;
         for (const Pose& pose : animator->m_poses)
             Guarded(
                 "pose", [&] { pose(*animator); }, &typeid(Animator));
     }
+    running.isPosing = false;
 }
 
 void Animator::OnEnable() {
     m_enabledAt = EngineTime();
-    Shared<RunningAnimators>().push_back(this);
+    RunningAnimators& running = Shared<RunningAnimators>();
+    m_place = running.list.size();
+    running.list.push_back(this);
 }
 
 void Animator::OnDisable() {
-    std::erase(Shared<RunningAnimators>(), this);
+    RunningAnimators& running = Shared<RunningAnimators>();
+    if (m_place >= running.list.size() || running.list[m_place] != this) return;
+    running.list[m_place] = nullptr;
+    if (2 * ++running.emptyPlaces > running.list.size() && !running.isPosing) CloseUp();
 }
 
 const Animator::Parameter* Animator::Lookup(std::string_view name) const {

@@ -49,12 +49,14 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    static void CloseUp();
     const Parameter* Lookup(std::string_view name) const;
     void Change(std::string_view name, float value);
 
     std::vector<Pose> m_poses;
     std::vector<Parameter> m_parameters;
     double m_enabledAt = 0;
+    std::size_t m_place = 0;  // in the list of running animators
 };
 
 }  // namespace engine

@@ -48,12 +48,14 @@ Volume Collider::WorldVolume() const {
 void Collider::OnEnable() {
     m_layer = Object().Layer();
     m_sweptFrame = kNever;  // the way from wherever it was before touches nothing
-    Shared<Physics>().m_layers[m_layer].push_back(this);
+    std::vector<Collider*>& layer = Shared<Physics>().m_layers[m_layer];
+    m_place = layer.size();
+    layer.push_back(this);
 }
 
 void Collider::OnDisable() {
     m_touching.clear();
-    std::erase(Shared<Physics>().m_layers[m_layer], this);
+    Shared<Physics>().Leave(*this);
 }
 
 }  // namespace engine

@@ -51,7 +51,8 @@ private:
 
     LayerMask m_triggerMask = 0;
     int m_layer = 0;
-    Vec3 m_sweptCenter{0};  // where the contact search of m_sweptFrame found it
+    std::size_t m_place = 0;  // in the list of its layer
+    Vec3 m_sweptCenter{0};    // where the contact search of m_sweptFrame found it
     int64_t m_sweptFrame = kNever;
     std::vector<Handle<Collider>> m_touching;
 };

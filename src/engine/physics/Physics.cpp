@@ -12,8 +12,21 @@ namespace engine {
 template <class Visitor>
 void Physics::ForEachIn(LayerMask layers, Visitor visit) const {
     for (; layers != 0; layers &= layers - 1) {
-        for (Collider* collider : m_layers[std::countr_zero(layers)]) visit(*collider);
+        for (Collider* collider : m_layers[std::countr_zero(layers)]) {
+            if (collider) visit(*collider);
+        }
     }
+}
+
+void Physics::Leave(Collider& collider) {
+    std::vector<Collider*>& layer = m_layers[collider.m_layer];
+    if (collider.m_place >= layer.size() || layer[collider.m_place] != &collider) return;
+    layer[collider.m_place] = nullptr;
+    std::size_t& empty = m_emptyPlaces[collider.m_layer];
+    if (2 * ++empty <= layer.size()) return;
+    std::erase(layer, nullptr);
+    for (std::size_t i = 0; i < layer.size(); ++i) layer[i]->m_place = i;
+    empty = 0;
 }
 
 std::optional<RayHit> Physics::Raycast(const Ray& ray, LayerMask layers) {

@@ -50,7 +50,12 @@ private:
     static Moving Sweep(Collider& collider);
     void ReportContactsOf(const Moving& trigger);
 
+    /// Takes it off its layer's list, leaving an empty place. The places are closed up once they are half of the list,
+    /// so that neither costs more as there are more colliders, and the others keep their order.
+    void Leave(Collider& collider);
+
     std::array<std::vector<Collider*>, 32> m_layers;
+    std::array<std::size_t, 32> m_emptyPlaces{};
     Vec3 m_gravity{0, 0, 9.8f};
 
     // Kept between frames for their memory.

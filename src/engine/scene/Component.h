@@ -19,6 +19,10 @@ public:
     virtual ~Component() = default;
 
     SceneObject& Object() const { return *m_object; }
+    /// Tells the layout of its object, if it has one yet, that something that it reads has changed.
+    void MarkLayoutChanged() const {
+        if (m_object) m_object->MarkLayoutChanged();
+    }
 
     /// Another component of the same object: Get() throws when there is none, Find() gives null.
     template <class T>

@@ -18,14 +18,66 @@ int detail::NewClassNumber() {
     return next++;
 }
 
-SceneObject::SceneObject(std::string_view name) : m_name(name) {}
+namespace {
+
+/// The revision that a change takes. It moves on once a revision has been seen, so that a change from then on can be
+/// told apart, and otherwise stays, so that a run of changes stops marking where the one before it did.
+std::atomic<std::uint64_t> g_layoutEpoch = 1;
+
+}  // namespace
+
+SceneObject::SceneObject(std::string_view name)
+    : m_name(name), m_layoutRevision(g_layoutEpoch), m_ownLayoutRevision(m_layoutRevision) {}
 
 SceneObject::~SceneObject() = default;
 
 void SceneObject::SetActive(bool active) {
     if (m_active == active) return;
     m_active = active;
+    MarkLayoutChanged();
     RefreshActivity();
+}
+
+namespace {
+
+std::uint64_t Seen(std::uint64_t revision) {
+    std::uint64_t latest = revision;
+    g_layoutEpoch.compare_exchange_strong(latest, revision + 1);
+    return revision;
+}
+
+}  // namespace
+
+std::uint64_t SceneObject::LayoutRevision() const {
+    return Seen(m_layoutRevision);
+}
+
+std::uint64_t SceneObject::OwnLayoutRevision() const {
+    return Seen(m_ownLayoutRevision);
+}
+
+void SceneObject::MarkLayoutChanged() {
+    m_ownLayoutRevision = g_layoutEpoch;
+    MarkBranchChanged();
+}
+
+void SceneObject::MarkBranchChanged() {
+    const std::uint64_t now = g_layoutEpoch;
+    for (SceneObject* object = this; object && object->m_layoutRevision != now; object = object->m_parent) {
+        object->m_layoutRevision = now;
+    }
+}
+
+// A transform is always a scene object's.
+void Transform::Moved() {
+    Unplace();
+    static_cast<SceneObject&>(*this).MarkLayoutChanged();
+}
+
+void Transform::Unplace() {
+    if (m_stale) return;
+    m_stale = true;
+    for (SceneObject& child : static_cast<SceneObject&>(*this).Children()) child.Unplace();
 }
 
 void SceneObject::Destroy() {
@@ -82,6 +134,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto self = std::move(*place);
     siblings.erase(place);
     siblings.insert(siblings.begin() + std::clamp(index, 0, m_parent->ChildCount()), std::move(self));
+    m_parent->MarkBranchChanged();
 }
 
 void SceneObject::SetParent(SceneObject& parent, bool keepWorldPlacement) {
@@ -92,6 +145,7 @@ void SceneObject::SetParent(SceneObject& parent, bool keepWorldPlacement) {
     SetSpace(&parent, keepWorldPlacement);
     parent.m_children.push_back(Detach());
     m_parent = &parent;
+    parent.MarkBranchChanged();
     RefreshActivity();
 }
 
@@ -101,6 +155,7 @@ SceneObject& SceneObject::AddChild(std::string_view name) {
     child.m_layer = m_layer;
     child.m_activeInScene = m_activeInScene;
     child.SetSpace(this, false);
+    MarkBranchChanged();
     return child;
 }
 
@@ -136,11 +191,13 @@ void SceneObject::Remove(Component& component) {
     if (attached == m_components.end()) return;
     Shared<SceneGraph>().FreeAtEndOfFrame(std::move(attached->component));
     m_components.erase(attached);
+    MarkLayoutChanged();
 }
 
 void SceneObject::Attach(Component* component, int addedAs, void* exact) {
     component->m_object = this;
     m_components.push_back({std::unique_ptr<Component>(component), addedAs, exact});
+    MarkLayoutChanged();
     if (!m_activeInScene) return;
     component->Create();
     component->Refresh();
@@ -155,6 +212,7 @@ void SceneObject::Assemble(const Builder& build) {
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
+    m_parent->MarkBranchChanged();
     const auto place = m_parent->m_children.begin() + SiblingIndex();
     auto self = std::move(*place);
     m_parent->m_children.erase(place);

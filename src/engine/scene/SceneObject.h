@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -119,6 +120,14 @@ public:
     /// A child whose components are created only once `build` has set them all up.
     SceneObject& AddChild(std::string_view name, const Builder& build);
 
+    /// Changes whenever something that its widgets are laid out by changes, in it or below it: a child added, removed,
+    /// moved among its siblings, shown or hidden, a component added or removed, a transform, or a value of a layout
+    /// (see LayoutInput). Taken as a stamp, it tells a kept measure or arrangement from a stale one.
+    std::uint64_t LayoutRevision() const;
+    /// The same for what is its own: its components and their values, its transform and its switch.
+    std::uint64_t OwnLayoutRevision() const;
+    void MarkLayoutChanged();
+
     /// By a path of names from this object down, such as "Panel/Title". Hidden objects count.
     SceneObject* FindChild(std::string_view path) const;
     /// The first object of that name at any depth. Hidden objects count.
@@ -234,6 +243,8 @@ private:
     void Assemble(const Builder& build);
     std::unique_ptr<SceneObject> Detach();
     void RefreshActivity();
+    /// Something below it changed.
+    void MarkBranchChanged();
     void CollectActivityChanges(std::vector<Component*>& changed);
     bool Deliver(const MessageId& message, const void* payload);
     bool DeliverDown(const MessageId& message, const void* payload);
@@ -244,6 +255,8 @@ private:
     SceneObject* m_parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> m_children;
     std::vector<Attached> m_components;
+    std::uint64_t m_layoutRevision;  // never less than that of a child
+    std::uint64_t m_ownLayoutRevision;
     int m_layer = 0;
     bool m_active = true;
     bool m_activeInScene = false;

@@ -12,18 +12,13 @@ Vec3 Unscaled(Vec3 value, Vec3 scale) {
 }  // namespace
 
 const Mat4& Transform::WorldMatrix() const {
-    const Mat4* space = m_space ? &m_space->WorldMatrix() : nullptr;
-    if (!m_stale && (!space || m_spaceRevision == m_space->m_revision)) return m_world;
+    if (!m_stale) return m_world;
 
     const glm::mat3 axes = glm::mat3_cast(m_rotation);
     m_world = Mat4{Vec4{axes[0] * m_scale.x, 0}, Vec4{axes[1] * m_scale.y, 0}, Vec4{axes[2] * m_scale.z, 0},
                    Vec4{m_position, 1}};
-    if (space) {
-        m_world = *space * m_world;
-        m_spaceRevision = m_space->m_revision;
-    }
+    if (m_space) m_world = m_space->WorldMatrix() * m_world;
     m_stale = false;
-    ++m_revision;
     return m_world;
 }
 
@@ -45,9 +40,9 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 }
 
 void Transform::SetSpace(const Transform* space, bool keepWorldPlacement) {
-    m_stale = true;
     if (!keepWorldPlacement) {
         m_space = space;
+        Moved();
         return;
     }
     const Vec3 position = Position();

@@ -16,16 +16,16 @@ public:
 
     void SetLocalPosition(Vec3 position) {
         m_position = position;
-        m_stale = true;
+        Moved();
     }
     void SetLocalRotation(Quat rotation) {
         m_rotation = rotation;
-        m_stale = true;
+        Moved();
     }
     void SetLocalEuler(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
     void SetLocalScale(Vec3 scale) {
         m_scale = scale;
-        m_stale = true;
+        Moved();
     }
     void SetLocalScale(float scale) { SetLocalScale(Vec3{scale}); }
 
@@ -49,16 +49,20 @@ public:
 
 protected:
     void SetSpace(const Transform* space, bool keepWorldPlacement);
+    /// Its world matrix and those of everything below it are worked out again when next asked for. A stale transform
+    /// has only stale ones below it, so this stops where they already are.
+    void Unplace();
 
 private:
+    /// Defined by the scene object, which knows what stands below it and whose widgets this moves.
+    void Moved();
+
     const Transform* m_space = nullptr;
     Vec3 m_position{0};
     Quat m_rotation = kNoRotation;
     Vec3 m_scale{1};
 
     mutable Mat4 m_world{1};
-    mutable uint32_t m_revision = 0;       // counts the changes of m_world
-    mutable uint32_t m_spaceRevision = 0;  // the parent's revision that m_world was made from
     mutable bool m_stale = true;
 };
 

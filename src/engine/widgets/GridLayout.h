@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Layout.h"
+#include "engine/widgets/LayoutInput.h"
 #include "engine/widgets/RectTransform.h"
 
 namespace engine {
@@ -10,12 +11,13 @@ class GridLayout final : public Component, public Layout {
 public:
     enum class Constraint { FitWidth, FixedColumns };
 
-    Vec2 cellSize{100};
-    Vec2 spacing{0};
-    Padding padding;
-    Vec2 alignment = Anchor::Center;  // of the cells in the area, and of a short last row under the others
-    Constraint constraint = Constraint::FitWidth;
-    int constraintCount = 1;
+    LayoutInput<Vec2> cellSize{this, Vec2{100}};
+    LayoutInput<Vec2> spacing{this, Vec2{0}};
+    LayoutInput<Padding> padding{this, {}};
+    LayoutInput<Vec2> alignment{this,
+                                Anchor::Center};  // of the cells in the area, and of a short last row under the others
+    LayoutInput<Constraint> constraint{this, Constraint::FitWidth};
+    LayoutInput<int> constraintCount{this, 1};
 
     Extent MeasureWidth() const override;
     Extent MeasureHeight(float width) const override;

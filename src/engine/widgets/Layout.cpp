@@ -29,8 +29,8 @@ Extent ExtentOf(const SceneObject& object, int axis, Measure measure) {
         extent = measure(*graphic);
     }
     if (const auto* element = object.Find<LayoutElement>()) {
-        const float preferred = axis == 0 ? element->preferredWidth : element->preferredHeight;
-        extent.min = std::max(extent.min, axis == 0 ? element->minWidth : element->minHeight);
+        const float preferred = axis == 0 ? *element->preferredWidth : *element->preferredHeight;
+        extent.min = std::max(extent.min, axis == 0 ? *element->minWidth : *element->minHeight);
         extent.preferred = std::max(extent.min, preferred > 0 ? preferred : extent.preferred);
     }
     return extent;
@@ -46,42 +46,38 @@ struct MeasureKey {
     }
 };
 
-/// What was measured while a KeptMeasures lives. Its table is kept from one round to the next, since the same widgets
-/// are measured every frame; an entry of an earlier round counts as empty.
+/// What was measured, kept from frame to frame. An entry holds while its object's layout revision stays the one that it
+/// was measured at, so a still widget is not measured again.
 class MeasureStore {
 public:
-    int holders = 0;
-
-    void EndRound() {
-        m_count = 0;
-        if (++m_round == 0) {
-            for (Entry& entry : m_entries) entry.round = 0;
-            m_round = 1;
-        }
-    }
-
-    const Extent* Find(const MeasureKey& key) const {
+    const Extent* Find(const MeasureKey& key, std::uint64_t revision) const {
         if (m_entries.empty()) return nullptr;
         for (std::size_t i = Home(key);; i = Next(i)) {
             const Entry& entry = m_entries[i];
-            if (entry.round != m_round) return nullptr;
-            if (entry.key == key) return &entry.extent;
+            if (entry.revision == 0) return nullptr;
+            if (entry.key == key) return entry.revision == revision ? &entry.extent : nullptr;
         }
     }
 
-    void Keep(const MeasureKey& key, const Extent& extent) {
+    void Keep(const MeasureKey& key, const Extent& extent, std::uint64_t revision) {
         if (2 * (m_count + 1) > m_entries.size()) Grow();
-        std::size_t i = Home(key);
-        while (m_entries[i].round == m_round) i = Next(i);
-        m_entries[i] = {key, extent, m_round};
-        ++m_count;
+        for (std::size_t i = Home(key);; i = Next(i)) {
+            Entry& entry = m_entries[i];
+            if (entry.revision != 0 && !(entry.key == key)) continue;
+            if (entry.revision == 0) ++m_count;
+            entry = {key, extent, revision};
+            return;
+        }
     }
 
 private:
+    /// Entries of objects that are gone are never found again, so a full table starts over rather than grow further.
+    static constexpr std::size_t kMostEntries = 4096;
+
     struct Entry {
         MeasureKey key{};
         Extent extent{};
-        std::uint32_t round = 0;
+        std::uint64_t revision = 0;  // 0 for an empty entry
     };
 
     std::size_t Home(const MeasureKey& key) const {
@@ -92,26 +88,27 @@ private:
     std::size_t Next(std::size_t i) const { return (i + 1) & (m_entries.size() - 1); }
 
     void Grow() {
-        const std::vector<Entry> old =
-            std::exchange(m_entries, std::vector<Entry>(std::max<std::size_t>(64, 2 * m_entries.size())));
+        const std::size_t size =
+            m_entries.size() >= kMostEntries ? m_entries.size() : std::max<std::size_t>(64, 2 * m_entries.size());
+        const std::vector<Entry> old = std::exchange(m_entries, std::vector<Entry>(size));
         m_count = 0;
+        if (size == old.size()) return;
         for (const Entry& entry : old) {
-            if (entry.round == m_round) Keep(entry.key, entry.extent);
+            if (entry.revision != 0) Keep(entry.key, entry.extent, entry.revision);
         }
     }
 
     std::vector<Entry> m_entries;  // a power of two long, at most half full
     std::size_t m_count = 0;
-    std::uint32_t m_round = 1;
 };
 
 template <class Measure>
 Extent Kept(const MeasureKey& key, Measure measure) {
+    const std::uint64_t revision = key.object->LayoutRevision();
     MeasureStore& store = Shared<MeasureStore>();
-    if (store.holders == 0) return measure();
-    if (const Extent* found = store.Find(key)) return *found;
+    if (const Extent* found = store.Find(key, revision)) return *found;
     const Extent extent = measure();
-    store.Keep(key, extent);
+    store.Keep(key, extent, revision);
     return extent;
 }
 
@@ -128,22 +125,13 @@ Extent HeightOf(const SceneObject& object, float width) {
     });
 }
 
-KeptMeasures::KeptMeasures() {
-    ++Shared<MeasureStore>().holders;
-}
-
-KeptMeasures::~KeptMeasures() {
-    MeasureStore& store = Shared<MeasureStore>();
-    if (--store.holders == 0) store.EndRound();
-}
-
 Vec2 FixedSizeOf(const SceneObject& object) {
     const auto* rect = object.Find<RectTransform>();
     if (!rect) return Vec2{0};
     const auto* fitter = object.Find<SizeFitter>();
-    const bool widthIsFixed = rect->anchorMin.x == rect->anchorMax.x && !(fitter && fitter->fitWidth);
-    const bool heightIsFixed = rect->anchorMin.y == rect->anchorMax.y && !(fitter && fitter->fitHeight);
-    return {widthIsFixed ? rect->sizeDelta.x : 0, heightIsFixed ? rect->sizeDelta.y : 0};
+    const bool widthIsFixed = rect->anchorMin->x == rect->anchorMax->x && !(fitter && fitter->fitWidth);
+    const bool heightIsFixed = rect->anchorMin->y == rect->anchorMax->y && !(fitter && fitter->fitHeight);
+    return {widthIsFixed ? rect->sizeDelta->x : 0, heightIsFixed ? rect->sizeDelta->y : 0};
 }
 
 bool IsInParentsCanvas(const SceneObject& object) {

@@ -35,19 +35,11 @@ protected:
     ~Layout() = default;
 };
 
-/// What an object asks for: its fixed size if it has one, else what its LayoutElement and its content say.
+/// What an object asks for: its fixed size if it has one, else what its LayoutElement and its content say. It is kept
+/// until something in the object or below it changes (see SceneObject::LayoutRevision).
 Extent WidthOf(const SceneObject& object);
 Extent HeightOf(const SceneObject& object, float width);
 
-/// While one lives, what WidthOf and HeightOf find is kept and given again, as each parent measures its children anew.
-/// Nothing that a layout depends on may change meanwhile. Nested ones share the outermost's.
-class KeptMeasures {
-public:
-    KeptMeasures();
-    ~KeptMeasures();
-    KeptMeasures(const KeptMeasures&) = delete;
-    KeptMeasures& operator=(const KeptMeasures&) = delete;
-};
 /// 0 on an axis along which the object has no fixed size.
 Vec2 FixedSizeOf(const SceneObject& object);
 

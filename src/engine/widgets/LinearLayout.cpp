@@ -45,18 +45,18 @@ float Flexibility(const SceneObject& child, Axis along) {
 
 Extent LinearLayout::MeasureWidth() const {
     const Extent inner = Combine(Widths(LaidOutChildren(Object())), Axis::Horizontal);
-    return {inner.min + padding.Total().x, inner.preferred + padding.Total().x};
+    return {inner.min + padding->Total().x, inner.preferred + padding->Total().x};
 }
 
 Extent LinearLayout::MeasureHeight(float width) const {
     const auto children = LaidOutChildren(Object());
-    const auto widths = Share(children, Widths(children), Axis::Horizontal, width - padding.Total().x);
+    const auto widths = Share(children, Widths(children), Axis::Horizontal, width - padding->Total().x);
     const Extent inner = Combine(Heights(children, widths), Axis::Vertical);
-    return {inner.min + padding.Total().y, inner.preferred + padding.Total().y};
+    return {inner.min + padding->Total().y, inner.preferred + padding->Total().y};
 }
 
 std::vector<LayoutSlot> LinearLayout::Arrange(const Rect& area) const {
-    const Rect inner = padding.Inside(area);
+    const Rect inner = padding->Inside(area);
     const auto children = LaidOutChildren(Object());
     const auto widths = Share(children, Widths(children), Axis::Horizontal, inner.Size().x);
     const auto heights = Share(children, Heights(children, widths), Axis::Vertical, inner.Size().y);
@@ -64,7 +64,7 @@ std::vector<LayoutSlot> LinearLayout::Arrange(const Rect& area) const {
     const bool isRow = axis == Axis::Horizontal;
     const auto& lengths = isRow ? widths : heights;
     const float used = std::accumulate(lengths.begin(), lengths.end(), Gaps(children.size()));
-    float fromStart = isRow ? (inner.Size().x - used) * alignment.x : (inner.Size().y - used) * (1 - alignment.y);
+    float fromStart = isRow ? (inner.Size().x - used) * alignment->x : (inner.Size().y - used) * (1 - alignment->y);
 
     std::vector<LayoutSlot> slots;
     slots.reserve(children.size());

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/widgets/Layout.h"
+#include "engine/widgets/LayoutInput.h"
 #include "engine/widgets/RectTransform.h"
 
 namespace engine {
@@ -12,14 +13,15 @@ enum class Axis { Horizontal, Vertical };
 /// Lines its children up from left to right or from top to bottom, each as large as it asks to be (see WidthOf).
 class LinearLayout final : public Component, public Layout {
 public:
-    explicit LinearLayout(Axis direction = Axis::Horizontal, float gap = 0) : axis(direction), spacing(gap) {}
+    explicit LinearLayout(Axis direction = Axis::Horizontal, float gap = 0)
+        : axis(this, direction), spacing(this, gap) {}
 
-    Axis axis;
-    float spacing;
-    Padding padding;
-    Vec2 alignment = Anchor::Center;
+    LayoutInput<Axis> axis;
+    LayoutInput<float> spacing;
+    LayoutInput<Padding> padding{this, {}};
+    LayoutInput<Vec2> alignment{this, Anchor::Center};
     /// Makes the children as wide as a column or as high as a row, unless their size is fixed.
-    bool stretchChildren = false;
+    LayoutInput<bool> stretchChildren{this, false};
 
     Extent MeasureWidth() const override;
     Extent MeasureHeight(float width) const override;

@@ -116,7 +116,6 @@ void Placement::Inherit(const SceneObject& object) {
 }
 
 Placement PlacementOf(const SceneObject& object) {
-    const KeptMeasures measures;
     if (const auto* canvas = object.Find<Canvas>()) return canvas->RootPlacement();
     const SceneObject* parent = object.Parent();
     return parent ? ChildPlacer{*parent, PlacementOf(*parent)}.Place(object) : Placement{};
@@ -124,14 +123,33 @@ Placement PlacementOf(const SceneObject& object) {
 
 Placement PlacementBelow(const SceneObject& ancestor, const Placement& placement, const SceneObject& object) {
     if (&object == &ancestor) return placement;
-    const KeptMeasures measures;
     if (const auto* canvas = object.Find<Canvas>()) return canvas->RootPlacement();
     const SceneObject* parent = object.Parent();
     return parent ? ChildPlacer{*parent, PlacementBelow(ancestor, placement, *parent)}.Place(object) : Placement{};
 }
 
+bool LayoutWatch::Changed(const SceneObject& object) {
+    // A change anywhere gives a revision later than any that was seen before, so the latest one tells.
+    std::uint64_t latest = object.LayoutRevision();
+    const SceneObject* child = &object;
+    for (; !child->Find<Canvas>() && child->Parent(); child = child->Parent()) {
+        const SceneObject& parent = *child->Parent();
+        latest = std::max(latest, child->OwnLayoutRevision());
+        // A layout places a child by all of its children, and a fitter sizes it by all that is below it.
+        if (parent.Find<Layout>()) latest = std::max(latest, parent.LayoutRevision());
+        if (child->Find<SizeFitter>()) latest = std::max(latest, child->LayoutRevision());
+    }
+    latest = std::max(latest, child->OwnLayoutRevision());
+    const auto* canvas = child->Find<Canvas>();
+    const Placement placement = canvas ? canvas->RootPlacement() : Placement{};
+    const bool changed = latest != m_revision || placement.area != m_area || placement.matrix != m_matrix;
+    m_revision = latest;
+    m_area = placement.area;
+    m_matrix = placement.matrix;
+    return changed;
+}
+
 void WalkWidgets(SceneObject& object, const Placement& placement, const WidgetVisitor& visit) {
-    const KeptMeasures measures;
     if (!visit(object, placement) || object.ChildCount() == 0) return;
     ChildPlacer placer{object, placement};
     for (SceneObject& child : object.Children()) {

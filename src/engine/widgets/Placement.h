@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -45,6 +46,20 @@ Placement PlacementOf(const SceneObject& object);
 /// The same for an object below `ancestor`, whose placement is known, so that the objects above it are not laid out
 /// again.
 Placement PlacementBelow(const SceneObject& ancestor, const Placement& placement, const SceneObject& object);
+
+/// For a component that arranges widgets by how others are laid out: tells whether an object and what is below it may
+/// stand elsewhere than when it last looked. That is when something changed below it, or in what places it in each of
+/// its ancestors up to its canvas, or the canvas itself was moved or scaled, as when the screen turns.
+class LayoutWatch {
+public:
+    /// True the first time.
+    bool Changed(const SceneObject& object);
+
+private:
+    std::uint64_t m_revision = 0;  // the latest of all that it depends on
+    Rect m_area{};
+    Mat4 m_matrix{0};
+};
 
 /// Returns whether to go on into the object's children.
 using WidgetVisitor = std::function<bool(SceneObject&, const Placement&)>;

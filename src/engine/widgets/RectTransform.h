@@ -2,6 +2,7 @@
 
 #include "engine/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/LayoutInput.h"
 
 namespace engine {
 
@@ -21,20 +22,22 @@ struct Padding {
     }
 
     Vec2 Total() const { return {left + right, top + bottom}; }
+    bool operator==(const Padding&) const = default;
     Rect Inside(const Rect& area) const { return {area.min + Vec2{left, bottom}, area.max - Vec2{right, top}}; }
 };
 
 /// Places an object within its parent's rectangle, in canvas units with y up. An object without one fills its parent.
 /// The object's local position, rotation and scale apply on top, about the pivot, so tweens never disturb a layout.
 ///
-/// Nothing is worked out until a canvas is drawn, tapped or asked, so the fields cost nothing to change.
+/// Nothing is worked out until a canvas is drawn, tapped or asked, so the fields cost little to change.
 class RectTransform final : public Component {
 public:
-    Vec2 anchorMin = Anchor::Center;
-    Vec2 anchorMax = Anchor::Center;
-    Vec2 pivot = Anchor::Center;
-    Vec2 anchoredPosition{0};  // of the pivot, from the anchors
-    Vec2 sizeDelta{0};         // added to the anchors' span; in a layout, a fixed size where it is above 0
+    LayoutInput<Vec2> anchorMin{this, Anchor::Center};
+    LayoutInput<Vec2> anchorMax{this, Anchor::Center};
+    LayoutInput<Vec2> pivot{this, Anchor::Center};
+    LayoutInput<Vec2> anchoredPosition{this, Vec2{0}};  // of the pivot, from the anchors
+    LayoutInput<Vec2> sizeDelta{this,
+                                Vec2{0}};  // added to the anchors' span; in a layout, a fixed size where it is above 0
 
     /// Puts the rectangle's own `anchor` point `offset` away from the same point of its parent.
     RectTransform& Place(Vec2 anchor, Vec2 offset = Vec2{0});
@@ -43,8 +46,8 @@ public:
     RectTransform& Stretch(const Padding& inset = {});
 
     /// The bottom left and top right corners, from their anchors.
-    Vec2 offsetMin() const { return anchoredPosition - sizeDelta * pivot; }
-    Vec2 offsetMax() const { return offsetMin() + sizeDelta; }
+    Vec2 offsetMin() const { return *anchoredPosition - *sizeDelta * *pivot; }
+    Vec2 offsetMax() const { return offsetMin() + *sizeDelta; }
     void SetOffsetMin(Vec2 offset) { SetOffsets(offset, offsetMax()); }
     void SetOffsetMax(Vec2 offset) { SetOffsets(offsetMin(), offset); }
     void SetOffsets(Vec2 min, Vec2 max);

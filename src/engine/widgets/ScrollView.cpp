@@ -33,6 +33,7 @@ void ScrollView::ScrollTo(const SceneObject& target) {
 }
 
 void ScrollView::StopMovement() {
+    if (m_overshoot != Vec2{0}) MarkLayoutChanged();
     m_velocity = m_overshoot = Vec2{0};
 }
 
@@ -72,6 +73,7 @@ void ScrollView::OnUpdate() {
         if (std::abs(m_velocity[axis]) < kRestingSpeed * viewSize[axis]) m_velocity[axis] = 0;
         if (std::abs(m_overshoot[axis]) < kRestingOvershoot * viewSize[axis]) m_overshoot[axis] = 0;
     }
+    MarkLayoutChanged();
 }
 
 bool ScrollView::OnBeginDrag(Vec2 from, Vec2 to) {
@@ -88,6 +90,7 @@ void ScrollView::OnDrag(Vec2 pixel) {
     const Vec2 before = ShownPosition();
     const Vec2 wanted = m_grip + LocalPoint(pixel);
     m_overshoot = Resist(MoveTo(wanted), PlacementOf(Object()).area.Size());
+    MarkLayoutChanged();
     if (const float seconds = RealFrameTime(); seconds > 0) {
         const Vec2 speed = (content->anchoredPosition - before) * Axes() / seconds;
         m_velocity = Lerp(m_velocity, speed, 1 - std::exp(-kSpeedResponse * seconds));
@@ -111,7 +114,7 @@ Vec2 ScrollView::Correction(const Rect& view) const {
 
 Vec2 ScrollView::MoveTo(Vec2 position) {
     const Vec2 before = content->anchoredPosition;
-    content->anchoredPosition = glm::mix(before, position, glm::bvec2{horizontal, vertical});
+    content->anchoredPosition = glm::mix(before, position, glm::bvec2{*horizontal, *vertical});
     const Vec2 correction = Correction(PlacementOf(Object()).area);
     content->anchoredPosition += correction;
     if (content->anchoredPosition != before) Call(onValueChanged, Vec2{content->anchoredPosition});
@@ -130,7 +133,7 @@ Rect ScrollView::ThumbArea(const Rect& view, const Rect& contentArea) const {
 
     const float thumbLength = length * std::max(length / contentArea.Size()[axis], kShortestThumb);
     const float start = view.min[axis] + (length - thumbLength) * Clamp01((view.min - contentArea.min)[axis] / hidden);
-    const float thickness = thumb->sizeDelta.x;
+    const float thickness = thumb->sizeDelta->x;
     return vertical ? Rect{{view.max.x - thickness, start}, {view.max.x, start + thumbLength}}
                     : Rect{{start, view.min.y}, {start + thumbLength, view.min.y + thickness}};
 }

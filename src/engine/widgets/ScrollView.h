@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Layout.h"
+#include "engine/widgets/LayoutInput.h"
 #include "engine/widgets/RectTransform.h"
 
 namespace engine {
@@ -13,8 +14,8 @@ public:
     Handle<RectTransform> content;
     /// An optional child that marks the part in view. It keeps to the right or bottom edge, as thick as it is wide.
     Handle<RectTransform> thumb;
-    bool horizontal = false;
-    bool vertical = true;
+    LayoutInput<bool> horizontal{this, false};
+    LayoutInput<bool> vertical{this, true};
     /// Called when the content has moved, with its anchored position.
     std::function<void(Vec2)> onValueChanged;
 
@@ -36,7 +37,7 @@ private:
     bool OnWheel(Vec2 notches) override;
 
     /// 1 along the axes that scroll.
-    Vec2 Axes() const { return Vec2(horizontal, vertical); }
+    Vec2 Axes() const { return Vec2(*horizontal, *vertical); }
     /// What has to be added to the content's position for it to leave no gap in the view.
     Vec2 Correction(const Rect& view) const;
     /// Returns the part of `position` that lay beyond the ends.

@@ -19,8 +19,8 @@ float SizeFitter::ScaleFor(Vec2 size, Vec2 parentSize) const {
 }
 
 Vec2 SizeFitter::Room(Vec2 parentSize) const {
-    if (!marginInParent) return Vec2{std::numeric_limits<float>::infinity()};
-    return glm::max(parentSize - 2.f * *marginInParent, Vec2{0});
+    if (!*marginInParent) return Vec2{std::numeric_limits<float>::infinity()};
+    return glm::max(parentSize - 2.f * **marginInParent, Vec2{0});
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/LayoutInput.h"
 
 namespace engine {
 
@@ -11,13 +12,13 @@ namespace engine {
 class SizeFitter final : public Component {
 public:
     SizeFitter() = default;
-    SizeFitter(bool width, bool height) : fitWidth(width), fitHeight(height) {}
+    SizeFitter(bool width, bool height) : fitWidth(this, width), fitHeight(this, height) {}
 
-    bool fitWidth = true;
-    bool fitHeight = true;
+    LayoutInput<bool> fitWidth{this, true};
+    LayoutInput<bool> fitHeight{this, true};
     /// When set, the rectangle keeps this far from each side of its parent: its content gives way as far as it can,
     /// and then the whole is scaled down.
-    std::optional<Vec2> marginInParent;
+    LayoutInput<std::optional<Vec2>> marginInParent{this, std::nullopt};
 
     Vec2 Fit(Vec2 size, Vec2 parentSize) const;
     float ScaleFor(Vec2 size, Vec2 parentSize) const;

@@ -11,7 +11,9 @@ void Slider::SetValue(float value) {
 }
 
 void Slider::SetValueWithoutNotify(float value) {
+    const float before = m_value;
     m_value = std::max(minValue, std::min(value, maxValue));
+    if (m_value != before) MarkLayoutChanged();
 }
 
 std::vector<LayoutSlot> Slider::Arrange(const Rect& area) const {
@@ -37,7 +39,7 @@ void Slider::OnDrag(Vec2 pixel) {
 }
 
 Rect Slider::Travel(const Rect& area) const {
-    return Padding::Sides(handle ? handle->sizeDelta.x / 2 : 0, 0).Inside(area);
+    return Padding::Sides(handle ? handle->sizeDelta->x / 2 : 0, 0).Inside(area);
 }
 
 }  // namespace engine

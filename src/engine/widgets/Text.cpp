@@ -27,6 +27,7 @@ void Text::SetText(std::string_view text) {
     m_text = text;
     m_natural.reset();
     m_lines.clear();
+    MarkLayoutChanged();
 }
 
 void Text::Draw(DrawList& list, const Placement& placement) const {
@@ -87,7 +88,7 @@ float Text::SizeThatFits(Vec2 room) const {
         const float ems = static_cast<float>(Lines(room.x, size).size()) * lineHeight - kHeightTolerance;
         return room.y > 0 && ems * size > room.y;
     };
-    float size = std::min(fontSize, room.x / (wrap ? Natural().longestWord : Natural().longestLine));
+    float size = std::min(*fontSize, room.x / (wrap ? Natural().longestWord : Natural().longestLine));
     while (size > minFontSize && isTooHigh(size)) size *= kShrinkStep;
     return std::max(size, fontSize * Shrinkage());
 }

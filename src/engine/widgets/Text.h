@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/LayoutInput.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/text/TextLines.h"
 
@@ -13,15 +14,16 @@ namespace engine {
 /// UTF-8 text. It may stand out of its rectangle, so a label that follows a point needs no size.
 class Text final : public Graphic {
 public:
-    explicit Text(std::string_view text = {}, float size = 32, Color ink = kWhite) : fontSize(size), m_text(text) {
+    explicit Text(std::string_view text = {}, float size = 32, Color ink = kWhite)
+        : fontSize(this, size), m_text(text) {
         color = ink;
     }
 
-    float fontSize;         // canvas units to the em
-    float minFontSize = 0;  // above 0, the text shrinks as far as this to fit its rectangle
-    bool wrap = false;
+    LayoutInput<float> fontSize;              // canvas units to the em
+    LayoutInput<float> minFontSize{this, 0};  // above 0, the text shrinks as far as this to fit its rectangle
+    LayoutInput<bool> wrap{this, false};
     Vec2 alignment = Anchor::Center;
-    float lineHeight = 1.15f;  // ems
+    LayoutInput<float> lineHeight{this, 1.15f};  // ems
 
     Color outlineColor = kBlack;
     float outlineWidth = 0;  // ems, up to 0.15

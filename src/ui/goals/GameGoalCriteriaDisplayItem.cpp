@@ -78,7 +78,8 @@ void GameGoalCriteriaDisplayItem::SetCriteria(int queueIndex, int goalIndex, int
 
     ShowUnlessEmpty(*m_captionText, CaptionOf(*m_criteria));
     ShowUnlessEmpty(*m_unitText, UnitOf(*m_criteria));
-    m_goalNumRemainingText->Get<RectTransform>().sizeDelta.x = IsTimer() ? m_timeTextWidth : 0;
+    RectTransform& number = m_goalNumRemainingText->Get<RectTransform>();
+    number.sizeDelta = Vec2{IsTimer() ? m_timeTextWidth : 0, number.sizeDelta->y};
     m_goalNumRemainingText->wrap = IsTimer();
     m_goalNumRemainingText->Object().SetActive(!IsProhibition());
     m_noSmokingIcon->SetActive(IsProhibition());

@@ -36,5 +36,5 @@ void CookieJarHealthDisplay::Show(const Board& board) const {
 void CookieJarHealthDisplay::HandleCookieJarHealthChanged(int newHP) {
     SetText(m_cookieJarHP, std::to_string(newHP));
     ShakePosition(Object(),
-                  {.amount = kShake * Get<RectTransform>().sizeDelta.y, .duration = kShakeDuration, .name = "Hit"});
+                  {.amount = kShake * Get<RectTransform>().sizeDelta->y, .duration = kShakeDuration, .name = "Hit"});
 }

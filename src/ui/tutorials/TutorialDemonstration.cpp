@@ -22,7 +22,7 @@ Task TutorialDemonstration::MoveHand(const Handle<RectTransform>& from, const Ha
 }
 
 void TutorialDemonstration::PlaceHand(const RectTransform& from, const RectTransform& to, float t) const {
-    m_tutorialHand->anchoredPosition = Lerp(from.anchoredPosition, to.anchoredPosition, t);
+    m_tutorialHand->anchoredPosition = Lerp(*from.anchoredPosition, *to.anchoredPosition, t);
 }
 
 void TutorialDemonstration::RestHand() const {

@@ -123,4 +123,180 @@ TEST_F(WidgetLayout, TextGrowsWithItsLinesOrShrinksIntoItsRectangle) {
     for (const DrawVertex& vertex : list.vertices()) EXPECT_TRUE(withFieldMargin.Contains(vertex.position));
 }
 
+/// A box of a set size that counts how often it is measured.
+class CountedBox final : public Graphic {
+public:
+    static inline int measures = 0;
+
+    void Draw(DrawList& /*list*/, const Placement& /*placement*/) const override {}
+    Extent MeasureWidth() const override {
+        ++measures;
+        return {40, 40};
+    }
+    Extent MeasureHeight(float /*width*/) const override {
+        ++measures;
+        return {20, 20};
+    }
+};
+
+/// A column with a row of a text and boxes, a grid and a counted box.
+struct LaidOutTree {
+    explicit LaidOutTree(SceneObject& canvas)
+        : root(canvas.AddChild("root")),
+          row(root.AddChild("row")),
+          label(row.AddChild("label").Add<Text>("cookies", 20)),
+          box(Panel(row, {}, {20, 20})),
+          element(row.AddChild("element").Add<LayoutElement>()),
+          hidden(Panel(row, {}, {25, 25})),
+          empty(row.AddChild("empty")),
+          grid(root.AddChild("grid").Add<GridLayout>()),
+          far(root.AddChild("far")) {
+        root.Add<RectTransform>().Place(Anchor::TopLeft, {100, -50});
+        root.Add<SizeFitter>();
+        column = &root.Add<LinearLayout>(Axis::Vertical, 4);
+        row.Add<RectTransform>();
+        line = &row.Add<LinearLayout>(Axis::Horizontal, 6);
+        element.preferredWidth = 30;
+        element.minHeight = 10;
+        hidden.SetActive(false);
+        grid.cellSize = {30, 30};
+        grid.constraint = GridLayout::Constraint::FixedColumns;
+        grid.constraintCount = 2;
+        for (int i = 0; i < 3; ++i) grid.Object().AddChild("cell");
+        far.Add<CountedBox>();
+    }
+
+    static SceneObject& Panel(SceneObject& parent, Vec2 corner, Vec2 size) {
+        SceneObject& panel = parent.AddChild("panel");
+        panel.Add<RectTransform>().Place(Anchor::BottomLeft, corner).SetSize(size);
+        return panel;
+    }
+
+    std::vector<Rect> Rects() {
+        std::vector<Rect> rects;
+        root.Visit([&](SceneObject& object) { rects.push_back(PlacementOf(object).ScreenRect()); });
+        return rects;
+    }
+
+    SceneObject& root;
+    SceneObject& row;
+    Text& label;
+    SceneObject& box;
+    LayoutElement& element;
+    SceneObject& hidden;
+    SceneObject& empty;
+    GridLayout& grid;
+    SceneObject& far;
+    LinearLayout* column = nullptr;
+    LinearLayout* line = nullptr;
+};
+
+TEST_F(WidgetLayout, EachInputChangedAloneIsLaidOutAgainAndAStillFrameIsNot) {
+    auto& scaler = canvas.Add<CanvasScaler>();
+    scaler.referenceResolution = {1000, 600};
+    const std::vector<std::pair<std::string, std::function<void(LaidOutTree&)>>> changes{
+        {"a text", [](LaidOutTree& tree) { tree.label.SetText("more cookies"); }},
+        {"a font size", [](LaidOutTree& tree) { tree.label.fontSize = 26; }},
+        {"a line height", [](LaidOutTree& tree) { tree.label.lineHeight = 2; }},
+        {"a child added",
+         [](LaidOutTree& tree) {
+             LaidOutTree::Panel(tree.row, {}, {15, 15});
+         }},
+        {"a child removed", [](LaidOutTree& tree) { tree.box.DestroyNow(); }},
+        {"a child shown", [](LaidOutTree& tree) { tree.hidden.SetActive(true); }},
+        {"a child hidden", [](LaidOutTree& tree) { tree.box.SetActive(false); }},
+        {"a child put first", [](LaidOutTree& tree) { tree.box.SetSiblingIndex(0); }},
+        {"a child moved to another parent", [](LaidOutTree& tree) { tree.box.SetParent(tree.root); }},
+        {"a component added", [](LaidOutTree& tree) { tree.empty.Add<Text>("crumbs", 20); }},
+        {"a component removed", [](LaidOutTree& tree) { tree.row.Child(0).Remove(tree.label); }},
+        {"a size",
+         [](LaidOutTree& tree) {
+             tree.box.Get<RectTransform>().SetSize({50, 20});
+         }},
+        {"anchors",
+         [](LaidOutTree& tree) {
+             auto& rect = tree.root.Get<RectTransform>();
+             rect.anchorMin = rect.anchorMax = Anchor::Top;
+         }},
+        {"a position",
+         [](LaidOutTree& tree) {
+             tree.root.Get<RectTransform>().anchoredPosition = Vec2{120, -60};
+         }},
+        {"a pivot", [](LaidOutTree& tree) { tree.root.Get<RectTransform>().pivot = Anchor::Center; }},
+        {"a preferred size", [](LaidOutTree& tree) { tree.element.preferredWidth = 60; }},
+        {"a least size", [](LaidOutTree& tree) { tree.element.minHeight = 70; }},
+        {"a share of the spare room",
+         [](LaidOutTree& tree) {
+             tree.element.flexibleHeight = 1;
+             tree.line->stretchChildren = true;
+         }},
+        {"left out of the layout", [](LaidOutTree& tree) { tree.element.ignoreLayout = true; }},
+        {"a spacing", [](LaidOutTree& tree) { tree.line->spacing = 20; }},
+        {"a padding", [](LaidOutTree& tree) { tree.column->padding = Padding::All(5); }},
+        {"a direction", [](LaidOutTree& tree) { tree.line->axis = Axis::Vertical; }},
+        {"an alignment", [](LaidOutTree& tree) { tree.column->alignment = Anchor::Left; }},
+        {"a stretch", [](LaidOutTree& tree) { tree.line->stretchChildren = true; }},
+        {"a cell size",
+         [](LaidOutTree& tree) {
+             tree.grid.cellSize = {40, 30};
+         }},
+        {"a column count", [](LaidOutTree& tree) { tree.grid.constraintCount = 3; }},
+        {"a fitter", [](LaidOutTree& tree) { tree.root.Get<SizeFitter>().fitWidth = false; }},
+        {"a margin in the parent",
+         [](LaidOutTree& tree) {
+             tree.root.Get<SizeFitter>().marginInParent = Vec2{450, 0};
+         }},
+        {"a panel moved",
+         [](LaidOutTree& tree) {
+             tree.box.SetLocalPosition({5, 0, 0});
+         }},
+        {"a panel scaled", [](LaidOutTree& tree) { tree.row.SetLocalScale(2); }},
+        {"a panel turned",
+         [](LaidOutTree& tree) {
+             tree.root.SetLocalEuler({0, 0, 90});
+         }},
+        {"the screen",
+         [](LaidOutTree& /*tree*/) {
+             platform::SetScreenSize({800, 700});
+         }},
+        {"the canvas's scale",
+         [&scaler](LaidOutTree& /*tree*/) {
+             scaler.referenceResolution = {500, 300};
+         }},
+    };
+    for (const auto& [input, change] : changes) {
+        SCOPED_TRACE(input);
+        platform::SetScreenSize({1000, 600});
+        scaler.referenceResolution = {1000, 600};
+        canvas.DestroyChildrenNow();
+        LaidOutTree tree{canvas};
+        LayoutWatch watch;
+        EXPECT_TRUE(watch.Changed(tree.row));
+        const std::vector<Rect> before = tree.Rects();
+
+        Frames(2);
+        const int measures = CountedBox::measures;
+        EXPECT_FALSE(watch.Changed(tree.row));
+        EXPECT_EQ(tree.Rects(), before);
+        EXPECT_EQ(CountedBox::measures, measures);
+
+        change(tree);
+        EXPECT_TRUE(watch.Changed(tree.row));
+        const std::vector<Rect> after = tree.Rects();
+        EXPECT_NE(after, before);
+        // Only what changed is measured again, and the box beside it is not.
+        EXPECT_EQ(CountedBox::measures, measures);
+        LaidOutTree fresh{canvas};
+        change(fresh);
+        EXPECT_EQ(fresh.Rects(), after);
+        fresh.root.DestroyNow();
+
+        Frames();
+        const int measuresAfter = CountedBox::measures;
+        EXPECT_FALSE(watch.Changed(tree.row));
+        EXPECT_EQ(tree.Rects(), after);
+        EXPECT_EQ(CountedBox::measures, measuresAfter);
+    }
+}
+
 }  // namespace

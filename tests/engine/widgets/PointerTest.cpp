@@ -104,7 +104,7 @@ TEST_F(WidgetPointer, ADragScrollsAndIsNotATapAndWhatIsScrolledAwayCannotBeTappe
     Drag({50, 220}, {50, 380}, 20);
     Drag({20, 350}, {280, 350}, 20);
     EXPECT_THAT(clicks, IsEmpty());
-    EXPECT_NEAR(list.content->anchoredPosition.y, 160, 1);
+    EXPECT_NEAR(list.content->anchoredPosition->y, 160, 1);
 
     Drag({50, 250}, {53, 254});
     EXPECT_THAT(clicks, ElementsAre("3"));
@@ -115,7 +115,7 @@ TEST_F(WidgetPointer, AListCoastsAfterAFlingAndNeverRestsPastItsEnds) {
     const SceneObject& content = list.content->Object();
     Drag({50, 220}, {50, 280});
     Frames(90);
-    EXPECT_GT(list.content->anchoredPosition.y, 100);
+    EXPECT_GT(list.content->anchoredPosition->y, 100);
 
     Drag({50, 390}, {50, 0});
     Frames(60);

@@ -21,7 +21,7 @@ std::optional<TileCoords> PointedTile(const Board& board) {
     for (const Zi2GameTile* tile : board.theMap) {
         if (!tile->Object().IsActiveInScene()) continue;
         const float distance =
-            glm::distance(board.view.CanvasPoint(tile->Object().Position()), place->anchoredPosition);
+            glm::distance(board.view.CanvasPoint(tile->Object().Position()), *place->anchoredPosition);
         if (nearest && distance >= nearestDistance) continue;
         nearest = tile->GetMyTileCoords();
         nearestDistance = distance;

@@ -11,12 +11,15 @@ void PulseWeapon::Fire(TowerTurret3D& turret) const {
     PlaceEffect(*pulsePrefab, origin).SetLocalScale(turret.range);
     turret.ShowShot();
 
-    // A copy, as those that die leave the list.
-    for (Zi2Rozed* rozed : std::vector{Board::Instance().activeRoruze}) {
+    // Those in range are picked first, as those that die leave the list. Only they are copied, since a copy of a
+    // large crowd costs more than its size.
+    std::vector<Zi2Rozed*> struck;
+    for (Zi2Rozed* rozed : Board::Instance().activeRoruze) {
         const SceneObject& body = rozed->Object();
         const float radius = std::abs(kTargetRadius * body.LocalScale().x);
-        if (glm::length(Vec2{body.Position() - origin}) - radius <= turret.AdjustedRange()) Strike(turret, *rozed);
+        if (glm::length(Vec2{body.Position() - origin}) - radius <= turret.AdjustedRange()) struck.push_back(rozed);
     }
+    for (Zi2Rozed* rozed : struck) Strike(turret, *rozed);
 }
 
 void PulseWeapon::Strike(const TowerTurret3D& turret, Zi2Rozed& rozed) const {

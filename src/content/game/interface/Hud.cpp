@@ -153,7 +153,8 @@ Piece<LinearLayout> GoalsBesideBoard(SceneObject& layout, Vec2 corner) {
     const auto room = Layer(layout, "GoalRoom")
                           .Fill({isLeft ? kEdge : kBoardHalfWidthInLandscape,
                                  isLeft ? kBoardHalfWidthInLandscape : kEdge, kButtonBand, kButtonBand});
-    (isLeft ? room->anchorMax : room->anchorMin).x = 0.5f;
+    LayoutInput<Vec2>& inner = isLeft ? room->anchorMax : room->anchorMin;
+    inner = Vec2{0.5f, inner->y};
     const auto line = GoalLine(room, Axis::Vertical, corner);
     line->stretchChildren = true;
     return line;
@@ -169,8 +170,10 @@ public:
 private:
     void OnEnable() override { OnUpdate(); }
     void OnUpdate() override {
-        // Laid out and measured once a frame for all three boxes.
-        const KeptMeasures measures;
+        if (m_watch.Changed(Object())) Widen();
+    }
+
+    void Widen() {
         const Placement layout = PlacementOf(Object());
         const Rect pixels = layout.ScreenRect();
         if (pixels.Size().x <= 0) return;
@@ -185,11 +188,14 @@ private:
             Board::Instance().thisIsTheEditorLevel && !EditorBarFitsBesideBoard(layout.area.Size().x);
         m_room.SetOffsetMin({-reach, isBarBelow ? kButtonBand : kEdge});
         m_room.SetOffsetMax({reach, m_room.offsetMax().y});
+        // What it has just set is no news to it.
+        m_watch.Changed(Object());
     }
 
     RectTransform& m_left;
     RectTransform& m_right;
     RectTransform& m_room;
+    LayoutWatch m_watch;
 };
 
 CurrencyDisplay& BuildLandscape(SceneObject& layout, const HudPieces& pieces, GoalUIManager::PlateSet& goals) {
@@ -205,8 +211,8 @@ CurrencyDisplay& BuildLandscape(SceneObject& layout, const HudPieces& pieces, Go
     goals = AddGoalPlateRoots({&left, &right, &left, &right});
 
     const auto room = Layer(layout, "BoardRoom");
-    room->anchorMin.x = 0.5f;
-    room->anchorMax.x = 0.5f;
+    room->anchorMin = Vec2{0.5f, room->anchorMin->y};
+    room->anchorMax = Vec2{0.5f, room->anchorMax->y};
     room->SetOffsets({-kBoardHalfWidthInLandscape, kEdge},
                      {kBoardHalfWidthInLandscape, -kButtonBand - kTightGap / 2 - kNoticeBand});
     pieces.FrameBoardIn(room);
@@ -233,10 +239,13 @@ public:
 private:
     void OnEnable() override { OnUpdate(); }
     void OnUpdate() override {
+        if (!m_watch.Changed(Object())) return;
         const Vec2 screen{platform::ScreenSize()};
         const bool squat = screen.x >= kSquatPortrait * screen.y;
         if (std::exchange(m_wasSquat, squat) != squat) Arrange(squat);
         FitBoardUnderGoals();
+        // What it has just set is no news to it.
+        m_watch.Changed(Object());
     }
 
     void Arrange(bool squat) const {
@@ -246,8 +255,8 @@ private:
         RectTransform& buttons = m_parts.buttons;
         buttons.Place(areButtonsOnTop ? Anchor::Top : Anchor::Bottom, {0, areButtonsOnTop ? -kCounterBand : kEdge});
         buttons.SetSize({-2 * kEdge, kButtonSize});
-        buttons.anchorMin.x = 0;
-        buttons.anchorMax.x = 1;
+        buttons.anchorMin = Vec2{0, buttons.anchorMin->y};
+        buttons.anchorMax = Vec2{1, buttons.anchorMax->y};
 
         LinearLayout& notices = m_parts.notices;
         notices.axis = squat ? Axis::Horizontal : Axis::Vertical;
@@ -273,7 +282,6 @@ private:
     /// Up to the power timer's band under the goals. Were the goals scaled down to fit, their rectangle is the larger
     /// one, and the board keeps clear of that.
     void FitBoardUnderGoals() const {
-        const KeptMeasures measures;
         const Placement layout = PlacementOf(Object());
         const Rect pixels = layout.ScreenRect();
         if (pixels.Size().y <= 0) return;
@@ -288,6 +296,7 @@ private:
 
     Parts m_parts;
     std::optional<bool> m_wasSquat;
+    LayoutWatch m_watch;
 };
 
 CurrencyDisplay& BuildPortrait(SceneObject& layout, const HudPieces& pieces, GoalUIManager::PlateSet& goals) {

@@ -49,8 +49,8 @@ void AddWinCriteria(SceneObject& panel, LevelIntroDialog& dialog) {
 
     // The rows are those of the goal panels, enlarged as far as they fit.
     const auto room = Layer(slot, "Enlarged");
-    room->anchorMin.x = 0.5f - 0.5f / kCriteriaScale;
-    room->anchorMax.x = 0.5f + 0.5f / kCriteriaScale;
+    room->anchorMin = Vec2{0.5f - 0.5f / kCriteriaScale, room->anchorMin->y};
+    room->anchorMax = Vec2{0.5f + 0.5f / kCriteriaScale, room->anchorMax->y};
     room.Object().SetLocalScale(kCriteriaScale);
     const auto rows = Row(room, 12);
     rows.Object().Get<SizeFitter>().marginInParent = Vec2{12, 0};

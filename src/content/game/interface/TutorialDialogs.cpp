@@ -79,7 +79,8 @@ MockBoard AddMockBoard(SceneObject& root, std::string_view title, std::string_vi
              SharedMesh(fmt::format("MockIsland/{}", turf.name), [&turf] { return MockIsland(turf); }));
 
     Paragraph(panel, text, TextStyle::Body, kPictureSize.x);
-    FrameOf(panel).rect().anchoredPosition.y = kButtonSize / 2;
+    RectTransform& frame = FrameOf(panel).rect();
+    frame.anchoredPosition = Vec2{frame.anchoredPosition->x, kButtonSize / 2};
     const auto ok =
         TextButton(
             ButtonsBelow(panel),
