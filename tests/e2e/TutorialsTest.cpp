@@ -136,7 +136,7 @@ TEST(Tutorials, TheFirstLevelWhoseLandFallsSaysOnceWhatTheCracksMean) {
     const SceneObject* hand = FindObject("Pointer");
     ASSERT_TRUE(hand);
     const auto pointed = std::ranges::find_if(board.theMap, [&](const Zi2GameTile* tile) {
-        return glm::distance(hand->Get<RectTransform>().anchoredPosition,
+        return glm::distance(*hand->Get<RectTransform>().anchoredPosition,
                              board.view.CanvasPoint(tile->Object().Position())) < 1;
     });
     ASSERT_NE(pointed, board.theMap.end());
