@@ -17,6 +17,7 @@
 #include "levels/Compile.h"
 #include "levels/Play.h"
 #include "platform/Files.h"
+#include "support/CountedBox.h"
 
 namespace {
 
@@ -199,22 +200,6 @@ TEST(FramingOfABoard, TheIslandIsAsLargeAsThePanelsAllow) {
         }
     }
 }
-
-/// A box that counts how often it is measured.
-class CountedBox final : public Graphic {
-public:
-    static inline int measures = 0;
-
-    void Draw(DrawList& /*list*/, const Placement& /*placement*/) const override {}
-    Extent MeasureWidth() const override {
-        ++measures;
-        return {40, 40};
-    }
-    Extent MeasureHeight(float /*width*/) const override {
-        ++measures;
-        return {20, 20};
-    }
-};
 
 TEST(FramingOfABoard, TheRoomBesideTheGoalsIsWorkedOutOnlyWhenTheyChange) {
     Zi2LevelDef def = SketchLevel({"D........", ".........", "........J"});

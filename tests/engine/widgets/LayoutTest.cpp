@@ -1,6 +1,7 @@
 #include "WidgetTest.h"
 #include "engine/render/Views.h"
 #include "engine/widgets/text/Font.h"
+#include "support/CountedBox.h"
 
 namespace {
 
@@ -122,22 +123,6 @@ TEST_F(WidgetLayout, TextGrowsWithItsLinesOrShrinksIntoItsRectangle) {
     const Rect withFieldMargin{{95, 95}, {305, 145}};
     for (const DrawVertex& vertex : list.vertices()) EXPECT_TRUE(withFieldMargin.Contains(vertex.position));
 }
-
-/// A box of a set size that counts how often it is measured.
-class CountedBox final : public Graphic {
-public:
-    static inline int measures = 0;
-
-    void Draw(DrawList& /*list*/, const Placement& /*placement*/) const override {}
-    Extent MeasureWidth() const override {
-        ++measures;
-        return {40, 40};
-    }
-    Extent MeasureHeight(float /*width*/) const override {
-        ++measures;
-        return {20, 20};
-    }
-};
 
 /// A column with a row of a text and boxes, a grid and a counted box.
 struct LaidOutTree {
