@@ -77,6 +77,30 @@ TEST(Waves, ASpawnDoorSendsItsOwnList) {
     for (const Zi2Rozed* rozed : level.board().activeRoruze) EXPECT_EQ(rozed->rozedType, RozedType::eSlow);
 }
 
+// Its roruze already on the road walk on, but the door sends nothing more, in this wave or the next, whether its land
+// stays or sinks with it.
+TEST(Waves, ADestroyedSpawnDoorSendsNoMore) {
+    for (const bool sinks : {false, true}) {
+        SCOPED_TRACE(sinks ? "its land sinks" : "its land stays");
+        Zi2LevelDef def = SketchLevel({"b......", "S=====J", "b......"});
+        def.levelType = Zi2LevelType::eEndless;
+        def.spawnSpotArray(0, 1)->waveTypes.fill(WAVETYPE::WAVETYPE_NORMAL30);
+        if (sinks) {
+            SketchPhase(def, {"~......", "~=====J", "~......"});
+            AddGoal(def, 0, Reward::phaseChange, {Destroy(DoodadType::eSpawnSpot_Door)});
+        }
+        TestLevel level{def};
+        level->Wait(3);
+        Smash(level, 0, 1);
+        EXPECT_TRUE(level.board().spawnSpots.empty());
+        ASSERT_TRUE(level->WaitUntil([] { return LiveRoruze() == 0; }, 30));
+        EXPECT_FALSE(level->WaitUntil([] { return LiveRoruze() > 0; }, 40));
+        EXPECT_GT(level.board().currentWave, 1);
+        EXPECT_FALSE(level.board().gameOver);
+        EXPECT_EQ(level.Tile(0, 1).showMyTerrainCube, !sinks);
+    }
+}
+
 TEST(Waves, WithoutAJarTheyDoNotAdvance) {
     TestLevel level{"..."};
     level->Wait(20);
