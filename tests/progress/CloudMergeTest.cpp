@@ -119,6 +119,50 @@ TEST_F(CloudMergeTest, TheSideThatHasRestartedAWorldMoreOftenWinsIt) {
     }
 }
 
+TEST_F(CloudMergeTest, AMergeIsSavedWholeOrNotAtAll) {
+    const std::string cloud = DocumentOf([] {
+        Store().SetCurrencyOwned(PrestigeCountW2, 1, false);
+        Store().SetCurrencyOwned(OrbW2, 90, false);
+        SetStars(2, {1});
+        Store().SetTowerUpgradeLevel(2, TowerType::Blaster, 2, false);
+    });
+    SetStars(2, {3, 3, 3});
+    Store().SetCurrencyOwned(OrbW2, 20, false);
+    Store().SetTowerUpgradeLevel(2, TowerType::Blaster, 9, false);
+    Store().SaveGameProgress(false);
+    Store().SaveCurrencies(false);
+    Store().SaveTowerUpgrades(false);
+    std::map<std::string, std::string> profile;
+    for (const std::string& name : platform::ListFiles(platform::DataFolder()))
+        profile[name] = platform::ReadFile(platform::DataPath(name)).value();
+    const auto world = [] {
+        return fmt::format("{} {} {} {}", Store().GetPrestigeCount(2), Store().GetCurrencyOwned(OrbW2),
+                           fmt::join(Stars(2), ","), Store().GetTowerUpgradeLevel(2, TowerType::Blaster));
+    };
+    const std::string before = world();
+    ASSERT_EQ(before, "0 20 3,3,3,-1,-1 9");
+    const std::string merged = "1 90 1,0,-1,-1,-1 2";
+
+    // Failing for good from an operation on leaves the disk as a stop there would.
+    for (const int count : {1, 1'000'000}) {
+        bool struck = true;
+        for (int nth = 1; struck; ++nth) {
+            SCOPED_TRACE(fmt::format("{} operations fail from number {} on", count, nth));
+            for (const auto& [name, bytes] : profile) platform::SaveFile(platform::DataPath(name), bytes);
+            RestartApp();
+            CloudMerge fresh;
+            platform::FailFileOperations(nth, count);
+            const bool saved = fresh.UpdateLocalSaveDataWithCloudFileJson(cloud);
+            struck = platform::FileOperationHasFailed();
+            platform::FailFileOperations(1, 0);
+            const std::string shown = world();
+            EXPECT_EQ(shown, saved ? merged : before);
+            RestartApp();
+            EXPECT_EQ(world(), shown);
+        }
+    }
+}
+
 TEST_F(CloudMergeTest, WorldSevenStaysLockedBehindItsFirstLevel) {
     SetStars(7, {0, 2, 0});
     merge.UpdateLocalSaveDataWithCloudFileJson(GenerateFullSaveDataJson());

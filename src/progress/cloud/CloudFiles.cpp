@@ -13,10 +13,11 @@ namespace {
 constexpr float kFirstRetryInterval = 15;     // seconds
 constexpr float kLongestRetryInterval = 240;  // seconds
 
-bool TryToMerge(std::string_view what, const std::function<void()>& merge) {
+bool TryToMerge(std::string_view what, const std::function<bool()>& merge) {
     try {
-        merge();
-        return true;
+        if (merge()) return true;
+        LogError("The cloud's {} could not be saved here, so nothing of it is merged", what);
+        return false;
     } catch (const FormatError& error) {
         LogError("The cloud's {} cannot be read: {}", what, error.what());
         return false;
@@ -74,7 +75,7 @@ void CloudFiles::LoadLegacyObjects() {
         *s_entityKey,
         [this](const platform::EntityObjects& objects) {
             --GlobalFileLock;
-            if (TryToMerge("older save", [&] { m_merge.UpdateSaveDataWithCloudObjects(objects); })) MarkMerged();
+            if (TryToMerge("older save", [&] { return m_merge.UpdateSaveDataWithCloudObjects(objects); })) MarkMerged();
         },
         [this](const BackendError& error) {
             --GlobalFileLock;
@@ -85,7 +86,7 @@ void CloudFiles::LoadLegacyObjects() {
 void CloudFiles::OnFileDownloaded(const std::string& name, const platform::HttpResponse& response) {
     --GlobalFileLock;
     if (!response.error.empty()) return LogError("{}", response.error);
-    if (!TryToMerge(name, [&] { m_merge.UpdateLocalSaveDataWithCloudFileJson(response.body); })) return;
+    if (!TryToMerge(name, [&] { return m_merge.UpdateLocalSaveDataWithCloudFileJson(response.body); })) return;
     if (name == s_saveFileName) MarkMerged();
     fileMerged.Raise();
 }

@@ -101,19 +101,27 @@ void MergeDailyReward(GameProgress& local, const GameProgressCloudData& cloud) {
 
 }  // namespace
 
-void CloudMerge::UpdateLocalSaveDataWithCloudFileJson(std::string_view cloudFileJson) {
-    Merge(ReadCloudDocument(cloudFileJson));
+bool CloudMerge::UpdateLocalSaveDataWithCloudFileJson(std::string_view cloudFileJson) {
+    return Merge(ReadCloudDocument(cloudFileJson), false);
 }
 
-void CloudMerge::UpdateSaveDataWithCloudObjects(const std::map<std::string, std::string>& objects) {
-    m_mergeModes.fill(UseHighest);
-    Merge(ReadCloudObjects(objects));
+bool CloudMerge::UpdateSaveDataWithCloudObjects(const std::map<std::string, std::string>& objects) {
+    return Merge(ReadCloudObjects(objects), true);
 }
 
-void CloudMerge::Merge(const CloudDocument& cloud) {
-    if (cloud.currencies) UpdateSaveDataWithCloudObjects_CurrencyData(*cloud.currencies);
-    if (cloud.progress) UpdateSaveDataWithCloudObjects_ProgressData(*cloud.progress);
-    if (cloud.upgrades) UpdateSaveDataWithCloudObjects_ShopAndUpgradesData(*cloud.upgrades);
+bool CloudMerge::Merge(const CloudDocument& cloud, bool fromHighest) {
+    const auto modes = m_mergeModes;
+    if (fromHighest) m_mergeModes.fill(UseHighest);
+    // Each record goes to its own file. Saved one by one, a stop between them could leave a world that the cloud has
+    // restarted more often with the cloud's count and orbs but the old levels and upgrades, which the next merge would
+    // then keep as the higher.
+    const bool saved = Store().SaveTogether([&] {
+        if (cloud.currencies) UpdateSaveDataWithCloudObjects_CurrencyData(*cloud.currencies);
+        if (cloud.progress) UpdateSaveDataWithCloudObjects_ProgressData(*cloud.progress);
+        if (cloud.upgrades) UpdateSaveDataWithCloudObjects_ShopAndUpgradesData(*cloud.upgrades);
+    });
+    if (!saved) m_mergeModes = modes;
+    return saved;
 }
 
 void CloudMerge::UpdateSaveDataWithCloudObjects_CurrencyData(const CurrenciesCloudData& cloud) {

@@ -15,12 +15,13 @@ class CloudMerge {
 public:
     CloudMerge() { m_mergeModes.fill(CloudDataMergeMode::UseHighest); }
 
-    // Both throw FormatError, having merged nothing, when any of the input cannot be read.
-    void UpdateLocalSaveDataWithCloudFileJson(std::string_view cloudFileJson);
-    void UpdateSaveDataWithCloudObjects(const std::map<std::string, std::string>& objects);
+    // Both throw FormatError, having merged nothing, when any of the input cannot be read. False when the merge could
+    // not be saved: then nothing of it is merged either.
+    bool UpdateLocalSaveDataWithCloudFileJson(std::string_view cloudFileJson);
+    bool UpdateSaveDataWithCloudObjects(const std::map<std::string, std::string>& objects);
 
 private:
-    void Merge(const CloudDocument& cloud);
+    bool Merge(const CloudDocument& cloud, bool fromHighest);
     void UpdateSaveDataWithCloudObjects_CurrencyData(const CurrenciesCloudData& cloud);
     void UpdateSaveDataWithCloudObjects_ProgressData(const GameProgressCloudData& cloud) const;
     void UpdateSaveDataWithCloudObjects_ShopAndUpgradesData(const ShopAndUpgradesCloudData& cloud) const;
