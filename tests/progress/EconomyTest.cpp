@@ -248,6 +248,40 @@ TEST_F(Economy, EachWorldsDailyItemComesOnceADay) {
     EXPECT_TRUE(CanTap("Collect"));
 }
 
+TEST_F(Economy, TheDailyItemIsSavedWithItsDayOrSaysThatItFailedAndChangesNothing) {
+    std::map<std::string, std::string> profile;
+    for (const std::string& name : platform::ListFiles(app.dataFolder()))
+        profile[name] = platform::ReadFile(app.dataFolder() / name).value();
+    const auto record = [&] { return fmt::format("{} {}", Owned(CurrencyType::Amber), DailyItem::IsAvailable(2)); };
+    const std::string before = record();
+    const std::string after = fmt::format("360 {}", false);
+    ASSERT_EQ(before, fmt::format("0 {}", true));
+
+    // Failing for good from an operation on leaves the disk as a stop there would.
+    for (const int count : {1, 1'000'000}) {
+        bool struck = true;
+        for (int nth = 1; struck; ++nth) {
+            SCOPED_TRACE(fmt::format("{} operations fail from number {} on", count, nth));
+            for (const std::string& name : platform::ListFiles(app.dataFolder())) {
+                if (!profile.contains(name)) platform::DeleteFile(app.dataFolder() / name);
+            }
+            for (const auto& [name, bytes] : profile) platform::SaveFile(app.dataFolder() / name, bytes);
+            app.Restart();
+            Open(ShopDialogManager::kSceneName, 2);
+            platform::FailFileOperations(nth, count);
+            app->Tap("Collect");
+            struck = platform::FileOperationHasFailed();
+            platform::FailFileOperations(1, 0);
+            app->Wait(0.5f);
+            const std::string shown = record();
+            EXPECT_TRUE(shown == before || shown == after) << shown;
+            EXPECT_EQ(ShowsText("The daily item could not be saved, so nothing changed."), shown == before);
+            app.Restart();
+            EXPECT_EQ(record(), shown);
+        }
+    }
+}
+
 TEST_F(Economy, TheRewardCalendarPaysDoubleAndStartsAgainAfterItsLastDay) {
     store().SetDailyRewardsLastDayAndDateCollected(19, {});
     for (const auto& [day, jade] : {std::pair{20, 2400}, {0, 2700}}) {

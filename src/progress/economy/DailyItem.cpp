@@ -32,8 +32,15 @@ int DailyItem::CalculateDailyRewardBaseValue(int worldId) {
            (position <= kLastBeginnersPosition ? kBeginnersBonus : 0);
 }
 
-void DailyItem::Collect(int worldId, int baseValue) {
-    PersistentDataManager::instance().AddToCurrencyOwned(CurrencyHelper::GetUpgradeCurrencyTypeForWorldId(worldId),
-                                                         kBaseValuesPaid * baseValue, false);
-    platform::SetPreference(LastCollectedKey(worldId), platform::LongDateText());
+bool DailyItem::Collect(int worldId, int baseValue) {
+    const std::string key = LastCollectedKey(worldId);
+    const std::string lastCollected = platform::GetPreference(key, "Never");
+    // Paid without its day, the item could be collected again.
+    const bool saved = PersistentDataManager::instance().SaveTogether([&] {
+        PersistentDataManager::instance().AddToCurrencyOwned(CurrencyHelper::GetUpgradeCurrencyTypeForWorldId(worldId),
+                                                             kBaseValuesPaid * baseValue, false);
+        platform::SetPreference(key, platform::LongDateText());
+    });
+    if (!saved) platform::SetPreference(key, lastCollected);
+    return saved;
 }

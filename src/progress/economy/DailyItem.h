@@ -8,5 +8,6 @@ public:
     static bool IsAvailable(int worldId);
     /// Grows with the player's progress in that world.
     static int CalculateDailyRewardBaseValue(int worldId);
-    static void Collect(int worldId, int baseValue);
+    /// False when the item and its day could not be saved: then neither changed.
+    static bool Collect(int worldId, int baseValue);
 };

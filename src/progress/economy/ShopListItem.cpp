@@ -4,10 +4,13 @@
 #include "core/balance/CurrencyHelper.h"
 #include "core/text/NumberFormat.h"
 #include "engine/widgets/Widgets.h"
+#include "progress/dialogs/ShopErrorDialogManager.h"
 #include "progress/economy/DailyItem.h"
 
 void ShopListItem::OnTapPurchase() {
-    DailyItem::Collect(m_worldId, m_gemValue);
+    if (!DailyItem::Collect(m_worldId, m_gemValue)) {
+        ShopErrorDialogManager::ShowErrorDialog("The daily item could not be saved, so nothing changed.", "Uh Oh!");
+    }
     ShowIfAvailable();
 }
 
