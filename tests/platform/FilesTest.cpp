@@ -7,6 +7,7 @@
 
 #include "platform/Files.h"
 #include "platform/Preferences.h"
+#include "support/FileFaults.h"
 #include "support/PlatformTest.h"
 
 namespace platform {
@@ -73,32 +74,27 @@ TEST_F(Files, FilesSavedTogetherAreAllOldOrAllNewWhateverFailsOrStopsTheSave) {
         });
     };
 
-    // Failing for good from an operation on leaves the disk as a kill there would.
-    for (const int count : {1, 1'000'000}) {
-        bool struck = true;
-        for (int step = 1; struck; ++step) {
-            SCOPED_TRACE(fmt::format("{} operations fail from number {} on", count, step));
-            ASSERT_TRUE(save("old"));
-            FailFileOperations(step, count);
-            const bool saved = save("new");
-            struck = FileOperationHasFailed();
-            FailFileOperations(1, 0);
-            EXPECT_TRUE(saved || struck);
-            EXPECT_EQ(contents(), version(saved ? "new" : "old"));
-            Restart();
-            EXPECT_EQ(contents(), version(saved ? "new" : "old"));
-            EXPECT_THAT(ListFiles(DataFolder()), ElementsAre("a.dat", "b.dat", "c.dat"));
-            if (!saved || !struck) continue;
+    for (FileFaults faults; faults.Next();) {
+        SCOPED_TRACE(faults.Name());
+        ASSERT_TRUE(save("old"));
+        faults.Arm();
+        const bool saved = save("new");
+        const bool struck = faults.Disarm();
+        EXPECT_TRUE(saved || struck);
+        EXPECT_EQ(contents(), version(saved ? "new" : "old"));
+        Restart();
+        EXPECT_EQ(contents(), version(saved ? "new" : "old"));
+        EXPECT_THAT(ListFiles(DataFolder()), ElementsAre("a.dat", "b.dat", "c.dat"));
+        if (!saved || !struck) continue;
 
-            // One of them saved again before the start, which finishes the others, is not put back.
-            ASSERT_TRUE(save("old"));
-            FailFileOperations(step, count);
-            save("new");
-            FailFileOperations(1, 0);
-            SaveFile(files[0], "newest");
-            Restart();
-            EXPECT_EQ(contents(), (std::vector<std::optional<std::string>>{"newest", "new b.dat", "new c.dat"}));
-        }
+        // One of them saved again before the start, which finishes the others, is not put back.
+        ASSERT_TRUE(save("old"));
+        faults.Arm();
+        save("new");
+        faults.Disarm();
+        SaveFile(files[0], "newest");
+        Restart();
+        EXPECT_EQ(contents(), (std::vector<std::optional<std::string>>{"newest", "new b.dat", "new c.dat"}));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "progress/cloud/CloudMerge.h"
 #include "progress/cloud/CloudSave.h"
 #include "support/CoreTest.h"
+#include "support/FileFaults.h"
 
 namespace {
 
@@ -143,23 +144,18 @@ TEST_F(CloudMergeTest, AMergeIsSavedWholeOrNotAtAll) {
     ASSERT_EQ(before, "0 20 3,3,3,-1,-1 9");
     const std::string merged = "1 90 1,0,-1,-1,-1 2";
 
-    // Failing for good from an operation on leaves the disk as a stop there would.
-    for (const int count : {1, 1'000'000}) {
-        bool struck = true;
-        for (int nth = 1; struck; ++nth) {
-            SCOPED_TRACE(fmt::format("{} operations fail from number {} on", count, nth));
-            for (const auto& [name, bytes] : profile) platform::SaveFile(platform::DataPath(name), bytes);
-            RestartApp();
-            CloudMerge fresh;
-            platform::FailFileOperations(nth, count);
-            const bool saved = fresh.UpdateLocalSaveDataWithCloudFileJson(cloud);
-            struck = platform::FileOperationHasFailed();
-            platform::FailFileOperations(1, 0);
-            const std::string shown = world();
-            EXPECT_EQ(shown, saved ? merged : before);
-            RestartApp();
-            EXPECT_EQ(world(), shown);
-        }
+    for (FileFaults faults; faults.Next();) {
+        SCOPED_TRACE(faults.Name());
+        for (const auto& [name, bytes] : profile) platform::SaveFile(platform::DataPath(name), bytes);
+        RestartApp();
+        CloudMerge fresh;
+        faults.Arm();
+        const bool saved = fresh.UpdateLocalSaveDataWithCloudFileJson(cloud);
+        faults.Disarm();
+        const std::string shown = world();
+        EXPECT_EQ(shown, saved ? merged : before);
+        RestartApp();
+        EXPECT_EQ(world(), shown);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "progress/economy/TowerUpgradeListItem.h"
 #include "progress/economy/UpgradeDialogManager.h"
 #include "progress/legacy/DailyRewardDialogManager.h"
+#include "support/FileFaults.h"
 #include "support/Menus.h"
 
 namespace {
@@ -192,35 +193,29 @@ TEST_F(Economy, ATimeWarpIsSavedWholeOrSaysThatItFailedAndChangesNothing) {
     std::map<std::string, std::string> profile;
     for (const std::string& name : platform::ListFiles(app.dataFolder()))
         profile[name] = platform::ReadFile(app.dataFolder() / name).value();
-    const auto warp = [&](int nth, int count) {
+    const auto warp = [&](FileFaults* faults) {
         for (const auto& [name, bytes] : profile) platform::SaveFile(app.dataFolder() / name, bytes);
         app.Restart();
         ConfirmPrestigeDialogManager::ShowConfirmPrestigeDialog(2);
         app->Wait(0.5f);
-        platform::FailFileOperations(nth, count);
+        if (faults) faults->Arm();
         app->Tap("Yes! Restart World 2");
-        const bool struck = platform::FileOperationHasFailed();
-        platform::FailFileOperations(1, 0);
+        if (faults) faults->Disarm();
         app->Wait(0.5f);
-        return struck;
     };
     const std::string before = WorldRecord(2);
-    warp(1, 0);
+    warp(nullptr);
     const std::string after = WorldRecord(2);
     ASSERT_NE(after, before);
 
-    // Failing for good from an operation on leaves the disk as a kill there would.
-    for (const int count : {1, 1'000'000}) {
-        bool struck = true;
-        for (int nth = 1; struck; ++nth) {
-            SCOPED_TRACE(fmt::format("{} operations fail from number {} on", count, nth));
-            struck = warp(nth, count);
-            const std::string shown = WorldRecord(2);
-            EXPECT_TRUE(shown == before || shown == after);
-            EXPECT_EQ(ShowsText("The Time Warp could not be saved, so nothing changed."), shown == before);
-            app.Restart();
-            EXPECT_EQ(WorldRecord(2), shown);
-        }
+    for (FileFaults faults; faults.Next();) {
+        SCOPED_TRACE(faults.Name());
+        warp(&faults);
+        const std::string shown = WorldRecord(2);
+        EXPECT_TRUE(shown == before || shown == after);
+        EXPECT_EQ(ShowsText("The Time Warp could not be saved, so nothing changed."), shown == before);
+        app.Restart();
+        EXPECT_EQ(WorldRecord(2), shown);
     }
 }
 
@@ -257,28 +252,23 @@ TEST_F(Economy, TheDailyItemIsSavedWithItsDayOrSaysThatItFailedAndChangesNothing
     const std::string after = fmt::format("360 {}", false);
     ASSERT_EQ(before, fmt::format("0 {}", true));
 
-    // Failing for good from an operation on leaves the disk as a stop there would.
-    for (const int count : {1, 1'000'000}) {
-        bool struck = true;
-        for (int nth = 1; struck; ++nth) {
-            SCOPED_TRACE(fmt::format("{} operations fail from number {} on", count, nth));
-            for (const std::string& name : platform::ListFiles(app.dataFolder())) {
-                if (!profile.contains(name)) platform::DeleteFile(app.dataFolder() / name);
-            }
-            for (const auto& [name, bytes] : profile) platform::SaveFile(app.dataFolder() / name, bytes);
-            app.Restart();
-            Open(ShopDialogManager::kSceneName, 2);
-            platform::FailFileOperations(nth, count);
-            app->Tap("Collect");
-            struck = platform::FileOperationHasFailed();
-            platform::FailFileOperations(1, 0);
-            app->Wait(0.5f);
-            const std::string shown = record();
-            EXPECT_TRUE(shown == before || shown == after) << shown;
-            EXPECT_EQ(ShowsText("The daily item could not be saved, so nothing changed."), shown == before);
-            app.Restart();
-            EXPECT_EQ(record(), shown);
+    for (FileFaults faults; faults.Next();) {
+        SCOPED_TRACE(faults.Name());
+        for (const std::string& name : platform::ListFiles(app.dataFolder())) {
+            if (!profile.contains(name)) platform::DeleteFile(app.dataFolder() / name);
         }
+        for (const auto& [name, bytes] : profile) platform::SaveFile(app.dataFolder() / name, bytes);
+        app.Restart();
+        Open(ShopDialogManager::kSceneName, 2);
+        faults.Arm();
+        app->Tap("Collect");
+        faults.Disarm();
+        app->Wait(0.5f);
+        const std::string shown = record();
+        EXPECT_TRUE(shown == before || shown == after) << shown;
+        EXPECT_EQ(ShowsText("The daily item could not be saved, so nothing changed."), shown == before);
+        app.Restart();
+        EXPECT_EQ(record(), shown);
     }
 }
 
