@@ -11,7 +11,8 @@
 /// shows in the result.
 namespace platform {
 
-/// Makes `folder` the data folder, creating it if need be. Throws StartupError when it cannot be written.
+/// Makes `folder` the data folder, creating it if need be, and finishes what SaveTogether left unfinished there. Throws
+/// StartupError when the folder cannot be written, or when what SaveTogether left cannot be read.
 void SetDataFolder(const std::filesystem::path& folder);
 /// Where this user's saves go unless another folder is asked for. Throws StartupError when there is no such place.
 std::filesystem::path DefaultDataFolder();
@@ -24,8 +25,12 @@ std::filesystem::path DataPath(std::string_view name);
 const std::filesystem::path& ShippedFolder();
 void SetShippedFolder(const std::filesystem::path& folder);
 
+/// In the data folder, whatever stands in a file's place and cannot be one of the game's files (a folder, a FIFO, a
+/// file far larger than any that the game writes) is kept aside by every function here that meets it, and so is
+/// neither read, nor waited on, nor in the way of a save.
 bool FileExists(const std::filesystem::path& file);
-/// Empty when the file is missing (which is not logged) or cannot be read.
+/// Empty when the file is missing (which is not logged) or cannot be read. Never reads a file far larger than any
+/// that the game writes.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// The names of the files in a folder, sorted.
 std::vector<std::string> ListFiles(const std::filesystem::path& folder);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include "platform/Files.h"
 #include "platform/RunState.h"
 #include "platform/StartupError.h"
 
@@ -35,8 +36,10 @@ constexpr std::array kEntries{
 toml::table Parse(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) Refuse(file, {}, "no such settings file");
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) Refuse(file, {}, "the settings file cannot be read");
     try {
-        return toml::parse_file(file.string());
+        return toml::parse(*text, file.string());
     } catch (const toml::parse_error& parseError) {
         Refuse(file, parseError.source(), parseError.description());
     }

@@ -39,6 +39,9 @@ TEST_F(Programs, BadInputGivesOneClearLineAndAFailure) {
     ExpectRefusal(Command("roruze", {"--settings", "broken.toml"}), "broken.toml: line 1");
     ExpectRefusal(Command("roruze", {"--settings", "absent.toml"}), "absent.toml: no such");
     ExpectRefusal(Command("roruze", {"--data-dir", "broken.toml/saves"}), "cannot write to the data folder");
+    std::filesystem::create_directory(folder.path() / "unreadable");
+    std::filesystem::create_symlink("/proc/self/mem", folder.path() / "unreadable/saved-together.dat");  // a read error
+    ExpectRefusal(Command("roruze", {"--data-dir", "unreadable"}), "cannot read [^\n]*saved-together.dat");
     ExpectRefusal(Command("roruze", {}, {"DISPLAY=", "WAYLAND_DISPLAY=none"}), "no display");
 
     const VirtualDisplay display;

@@ -1,21 +1,45 @@
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/StartupError.h"
 #include "support/FileFaults.h"
 #include "support/PlatformTest.h"
 
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Files = PlatformTest;
 using Preferences = PlatformTest;
+
+/// Counts the warnings and errors logged while it lives.
+class Complaints {
+public:
+    int count() const { return m_count; }
+
+private:
+    int m_count = 0;
+    LogHook m_hook{[this](const LogEntry& entry) { m_count += entry.type != LogType::Info; }};
+};
+
+bool Exists(const fs::path& path) {
+    return fs::exists(fs::symlink_status(path));
+}
+
+void EmptyDataFolder() {
+    for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder())) fs::remove_all(entry.path());
+}
 
 TEST_F(Files, ASaveThatFailsAtAnyStepLeavesTheOldFileAndNothingElse) {
     const auto file = DataPath("/save.dat");
@@ -95,6 +119,114 @@ TEST_F(Files, FilesSavedTogetherAreAllOldOrAllNewWhateverFailsOrStopsTheSave) {
         SaveFile(files[0], "newest");
         Restart();
         EXPECT_EQ(contents(), (std::vector<std::optional<std::string>>{"newest", "new b.dat", "new c.dat"}));
+    }
+}
+
+TEST_F(Files, AJournalThatIsNotWholeIsKeptAsideWithOneMessageAndItsFilesStayAsTheyWere) {
+    const auto journal = DataPath(kSavedTogetherFileName);
+    const std::vector<fs::path> files{DataPath("a.dat"), DataPath("b.dat"), DataPath("c.dat")};
+    const auto save = [&](std::string_view which) {
+        return SaveTogether([&] {
+            for (const auto& file : files) SaveFile(file, fmt::format("{} {}", which, file.filename().string()));
+        });
+    };
+    ASSERT_TRUE(save("old"));
+    for (int nth = 1; !FileExists(journal); ++nth) {
+        FailFileOperations(nth, FileFaults::kForGood);  // a stop just after the journal landed
+        save("new");
+    }
+    FailFileOperations(1, 0);
+    const std::string whole = ReadFile(journal).value();
+
+    std::vector<std::string> damaged;
+    for (std::size_t size = 0; size < whole.size(); ++size) damaged.push_back(whole.substr(0, size));
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        damaged.push_back(whole);
+        damaged.back()[at] ^= 1;
+    }
+    for (const std::string& bytes : damaged) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        ASSERT_TRUE(SaveFile(journal, bytes));
+        const Complaints complaints;
+        Restart();
+        EXPECT_EQ(complaints.count(), 1);
+        for (const auto& file : files) EXPECT_EQ(ReadFile(file), "old " + file.filename().string());
+        EXPECT_EQ(ReadFile(DataPath("saved-together.dat.damaged")), bytes);
+        EXPECT_THAT(ListFiles(DataFolder()), ElementsAre("a.dat", "b.dat", "c.dat", "saved-together.dat.damaged"));
+        DeleteFile(DataPath("saved-together.dat.damaged"));
+    }
+
+    ASSERT_TRUE(SaveFile(journal, whole));
+    Restart();
+    for (const auto& file : files) EXPECT_EQ(ReadFile(file), "new " + file.filename().string());
+}
+
+TEST_F(Files, AJournalOfTheKindWrittenBeforeItHadAnEndIsStillCarriedOut) {
+    ASSERT_TRUE(SaveFile(DataPath("a.dat"), "old a"));
+    ASSERT_TRUE(SaveFile(DataPath(kSavedTogetherFileName), "files saved together, 1\na.dat\n5\nnew ab.dat\n5\nnew b"));
+    Restart();
+    EXPECT_EQ(ReadFile(DataPath("a.dat")), "new a");
+    EXPECT_EQ(ReadFile(DataPath("b.dat")), "new b");
+    EXPECT_THAT(ListFiles(DataFolder()), ElementsAre("a.dat", "b.dat"));
+}
+
+TEST_F(Files, AJournalThatCannotBeReadStopsTheStartAndIsKeptWithItsFiles) {
+    const auto journal = DataPath(kSavedTogetherFileName);
+    ASSERT_TRUE(SaveFile(DataPath("a.dat"), "old a"));
+    // Tests run as root, who may read anything; reading this file fails even so.
+    fs::create_symlink("/proc/self/mem", journal);
+    EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<StartupError>(testing::AllOf(
+                                        HasSubstr(journal.string()), HasSubstr("error"), HasSubstr("start again"))));
+    EXPECT_TRUE(fs::is_symlink(journal));
+    EXPECT_EQ(ReadFile(journal.parent_path() / "a.dat"), "old a");
+}
+
+TEST_F(Files, WhatStandsInAFilesPlaceAndCannotBeOneIsKeptAsideWithOneMessageNeitherReadNorWaitedOn) {
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> things{
+        {"a folder", [](const fs::path& place) { fs::create_directories(place / "inside"); }},
+        {"a FIFO", [](const fs::path& place) { ASSERT_EQ(mkfifo(place.c_str(), 0644), 0); }},
+        {"a sparse file of 3 GB", [](const fs::path& place) {
+             std::ofstream{place};
+             fs::resize_file(place, 3ULL << 30);
+         }}};
+    const auto journal = DataPath(kSavedTogetherFileName);
+    const auto read = DataPath("read.dat");
+    const auto saved = DataPath("saved.dat");
+    const auto expectKeptAside = [](const fs::path& place, int complaints) {
+        EXPECT_EQ(complaints, 1);
+        EXPECT_FALSE(Exists(place));
+        EXPECT_TRUE(Exists(place.string() + ".damaged"));
+    };
+
+    for (const auto& [name, make] : things) {
+        SCOPED_TRACE(name);
+        make(journal);
+        {
+            const Complaints complaints;
+            Restart();
+            expectKeptAside(journal, complaints.count());
+        }
+        EXPECT_TRUE(SaveTogether([&] { SaveFile(saved, "together"); }));
+        EXPECT_EQ(ReadFile(saved), "together");
+
+        make(read);
+        {
+            const Complaints complaints;
+            EXPECT_EQ(ReadFile(read), std::nullopt);
+            EXPECT_FALSE(FileExists(read));
+            expectKeptAside(read, complaints.count());
+        }
+
+        fs::remove(saved);
+        make(saved);
+        {
+            const Complaints complaints;
+            EXPECT_TRUE(SaveFile(saved, "alone"));
+            EXPECT_EQ(ReadFile(saved), "alone");
+            EXPECT_EQ(complaints.count(), 1);
+        }
+        EXPECT_TRUE(Exists(saved.string() + ".damaged"));
+        EmptyDataFolder();
     }
 }
 
