@@ -91,6 +91,19 @@ std::vector<std::string> NewsListingSeeds() {
     return {"12345;7;spring.png;https://news.example/spring", "12345\n0\nspring.png\r\nhttp://news.example\r\n"};
 }
 
+namespace {
+
+/// The journal as the game wrote it before a journal ended in its count of files and a checksum. It is still carried
+/// out, and so lets the search change the files in it, which the checksum of a journal of today's kind refuses.
+std::string InTheOlderForm(std::string_view journal) {
+    constexpr std::string_view kOlderHeader = "files saved together, 1\n";
+    constexpr std::size_t kChecksumLine = 17;  // bytes
+    const std::size_t firstEntry = journal.find('\n', journal.find('\n') + 1) + 1;
+    return std::string{kOlderHeader}.append(journal.substr(firstEntry, journal.size() - firstEntry - kChecksumLine));
+}
+
+}  // namespace
+
 /// A Time Warp stopped after its files were saved together and before they were all in place.
 std::vector<std::string> SavedTogetherSeeds() {
     const Trial trial;
@@ -101,5 +114,6 @@ std::vector<std::string> SavedTogetherSeeds() {
         PersistentDataManager::instance().ActivatePrestige(kSampleWorld);
     }
     platform::FailFileOperations(1, 0);
-    return {platform::ReadFile(journal).value()};
+    const std::string bytes = platform::ReadFile(journal).value();
+    return {bytes, InTheOlderForm(bytes)};
 }
