@@ -1,4 +1,8 @@
+#include <algorithm>
+
 #include "LevelTesting.h"
+#include "core/data/Worlds.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -116,6 +120,67 @@ TEST(Phases, AGapThatLandWillFillIsDarkAndATapThereDoesNothing) {
     EXPECT_EQ(level.TapTile(1, 1), Menu::None);
     EXPECT_FALSE(level.board().currentDoodadTarget);
     EXPECT_FALSE(level.Tile(1, 1).myNoSmokingSign);
+}
+
+/// The board's shading and hints, top row first: `#` a dark gap, `g` the glow of land to come over a gap that is not
+/// dark, `G` both, `.` neither.
+std::vector<std::string> Gaps() {
+    std::vector<std::string> rows;
+    for (int y = TestLevel::board().theMap.height() - 1; y >= 0; --y) {
+        std::string& row = rows.emplace_back();
+        for (int x = 0; x < TestLevel::board().theMap.width(); ++x) {
+            const bool dark = IsShown(TestLevel::Tile(x, y).pitShade);
+            row += dark ? (Glows(x, y) ? 'G' : '#') : (Glows(x, y) ? 'g' : '.');
+        }
+    }
+    return rows;
+}
+
+// Seen from below the board, a gap is a pit only where land is before it, beyond it and on its left and right; where
+// the sky reaches it on one of those sides, at the board's edge or through other gaps, it is sky.
+TEST(Phases, OnlyAGapThatLandClosesInOnEverySideIsDark) {
+    struct Case {
+        std::vector<std::string_view> board, nextBoard;
+        std::vector<std::string> gaps;
+    };
+    const Case cases[] = {
+        {{"...", "..~", "D.J"}, {}, {"...", "...", "..."}},                     // a notch at the board's edge
+        {{"D..", "~~.", "..J"}, {}, {"...", "...", "..."}},                     // sky at the left through another gap
+        {{"...", ".~.", ".~J"}, {}, {"...", "...", "..."}},                     // the sky before it
+        {{"~..", ".~.", "D.J"}, {}, {"...", ".#.", "..."}},                     // land on every side, sky at a corner
+        {{"....", ".~~.", "D..J"}, {}, {"....", ".##.", "...."}},               // two gaps that close each other in
+        {{"...", ".~~", "D.J"}, {"...", "...", "..."}, {"...", ".gg", "..."}},  // land to come, beside the sky
+        {{"...", ".~.", "D.J"}, {"...", "...", "..."}, {"...", ".G.", "..."}},  // land to come, closed in
+    };
+    for (const Case& c : cases) {
+        Zi2LevelDef def = SketchLevel(c.board);
+        if (!c.nextBoard.empty()) SketchPhase(def, c.nextBoard);
+        TestLevel level{def};
+        EXPECT_EQ(Gaps(), c.gaps) << c.board[0] << "/" << c.board[1] << "/" << c.board[2];
+    }
+}
+
+// The floor of a pit hides what lies below it, so that it shows the same dark over every world's cliffs and sky. In
+// the ocean a gap shows the water round the island.
+TEST(Phases, ADarkGapLooksTheSameOnEveryWorld) {
+    std::optional<std::tuple<std::string, Color, Vec2, Vec3>> firstLook;
+    for (int world = 0; world < WorldCount::numWorlds; ++world) {
+        Zi2LevelDef def = SketchLevel({"...", ".~.", "D.J"});
+        def.tileset = static_cast<Zi2Tileset>(world);
+        TestLevel level{def};
+        const Handle<SceneObject>& pit = level.Tile(1, 1).pitShade;
+        if (def.tileset == Zi2Tileset::eWorld4) {
+            EXPECT_FALSE(pit);
+            continue;
+        }
+        ASSERT_TRUE(pit && IsShown(pit)) << "world " << world + 1;
+        const auto& floor = pit->Get<SpriteRenderer>();
+        const auto& pixels = floor.sprite->texture().pixels;
+        EXPECT_TRUE(std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; })) << "world " << world + 1;
+        const auto look = std::tuple{floor.sprite->name(), floor.color, floor.size, pit->LocalPosition()};
+        if (!firstLook) firstLook = look;
+        EXPECT_EQ(look, *firstLook) << "world " << world + 1;
+    }
 }
 
 TEST(Phases, AdvancesAtOnceRunInTurnAndOneTooManyDoesNothing) {

@@ -34,7 +34,12 @@ constexpr std::string_view kFallingBadgePath = "GameTiles/FallingBadge";
 constexpr Vec3 kFallingBadgeCorner{-0.09f, 0.03f, -0.22f};  // beside the top of a tower, across from its upgrade sign
 constexpr float kFallingBadgeSize = 0.14f;
 constexpr float kDecalZ = -0.008f;
-constexpr float kPitZ = 0.004f;  // just under the land's top, so that the hint of land to come lies over it
+// The floor of a gap lies below the lips of the cliffs down it, and is wider than the gap, so that their rough faces
+// meet it; they and the land around hide the rest. It is opaque, so that no world's cliffs or sky show through it.
+constexpr float kPitDepth = 0.18f;  // board units
+constexpr float kPitWidth = 1.3f;   // tiles
+constexpr Color kPitColor = Rgb(0x1d2428);
+constexpr Color kPitShadowColor = Rgb(0x111518);  // under the far cliff
 constexpr float kTapDepth = 0.02f;
 constexpr float kBackdropDepth = 0.3f;
 constexpr float kBackdropSize = 2.9f;
@@ -154,11 +159,9 @@ Color FallingBadgePixel(Vec2 at) {
     return ring.WithAlpha(InverseLerp(0.95f, 0.9f, radius));
 }
 
-/// The dark down a gap in the land. The far wall's top catches the light, and the dark deepens towards the near side,
-/// under whose lip the eye looks furthest down.
+/// The floor down a gap in the land, darkest under the far cliff, which the light reaches last.
 Color PitPixel(Vec2 at) {
-    const float edge = InverseLerp(0.02f, -0.1f, OutsideFrame(at));
-    return Rgb(0x14201b).WithAlpha(edge * Lerp(0.4f, 0.9f, InverseLerp(0.85f, -0.2f, at.y)));
+    return Lerp(kPitShadowColor, kPitColor, InverseLerp(0.6f, -0.4f, at.y));
 }
 
 SpriteRenderer& AddHiddenFrame(SceneObject& tile, std::string_view name, Color color) {
@@ -182,7 +185,8 @@ void AddMarkers(Zi2GameTile& tile, Zi2Tileset tileset) {
     if (!ArtOf(tileset).cliff.standsInSea) {
         SpriteRenderer& pit = AddHiddenFrame(tile.Object(), "Pit", kWhite);
         pit.sprite = FindSprite(kPitPath);
-        pit.Object().SetLocalPosition({0, 0, kPitZ});
+        pit.size = Vec2{kPitWidth * kGameTileWH};
+        pit.Object().SetLocalPosition({0, 0, kPitDepth});
         tile.pitShade = pit.Object();
     }
 

@@ -26,6 +26,8 @@ public:
 
 private:
     void RemoveMapTiles();
+    /// Darkens the gaps that land closes in.
+    void ShadeClosedGaps() const;
     void CombineGameCubeMeshes() const;
 
     Board& m_board;
