@@ -64,7 +64,6 @@ void LevelEnd::HandleGameLost() {
 void LevelEnd::ShowDialogOfFinishedGame() {
     if (!m_game.board.gameOver) return;
     End(youWon);
-    winIsStored = youWon;
 }
 
 void LevelEnd::Update() {
@@ -90,18 +89,20 @@ void LevelEnd::StoreWin() {
     const int stars = std::min(GoalManager::GetNumStarsEarnedFromGoals(), kAllStars);
     const bool mastered = stars == kAllStars && m_game.board.Mode().IsAnyMastery();
     const int numStars = mastered ? kMasteredStars : stars;
+    const std::optional<int> loot = PaysLoot() ? std::optional{LootPerTray(stars)} : std::nullopt;
     // The loot goes with the stars and in place of the game that won it: paid alone, a kill before the dialog would
     // lose it; kept with the game, a resumed game would win it again.
-    winIsStored = store.SaveTogether([&] {
+    const bool saved = store.SaveTogether([&] {
         store.UnlockLevelSlot(slot + 1, true);
         store.SetNumStarsEarned(slot, numStars, true, false);
-        if (PaysLoot()) {
+        if (loot) {
             store.AddToCurrencyOwned(CurrencyHelper::GetUpgradeCurrencyTypeForWorldId(m_game.board.WorldId()),
-                                     SaturatedProduct(LootPerTray(stars), kLootTrays), true);
+                                     SaturatedProduct(*loot, kLootTrays), true);
         }
         m_game.snapshot.Clear();
     });
-    if (!winIsStored) return m_game.hooks.ShowErrorDialog("The win could not be saved.", "Uh Oh!");
+    if (!saved) return m_game.hooks.ShowErrorDialog("The win could not be saved.", "Uh Oh!");
+    lootPerTray = loot;
 
     for (const std::string& unlock : unlocks) m_game.hooks.ShowErrorDialog(unlock, "Congratulations!");
     PlayFabRoruzeLogin::ReportWin(slot, numStars, m_game.challenge.ChallengeLevel(),

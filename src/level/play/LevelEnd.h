@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,8 @@ public:
     void Update();
 
     bool youWon = false;
-    /// The win, with its loot, is on disk.
-    bool winIsStored = false;
+    /// What the win paid into each tray of its dialog, once it is on disk; empty when it paid nothing here.
+    std::optional<int> lootPerTray;
     // Seconds of game time.
     float showGameOverDialogDelay = 0;
     float youWinGloryTime = 1.5f;
