@@ -167,12 +167,12 @@ TEST(Resume, ASpawnDoorStaysQuietInTheGapAndOtherwiseSendsItsOwnWave) {
 }
 
 TEST(Resume, AGameThatIsOverShowsItsDialog) {
-    TestLevel level{SketchLevel({"D=J"}), {.mode = {.isChallengeModeLevel = true}}};
+    TestLevel level{SketchLevel({"D=J"})};
     ASSERT_TRUE(level.RunToEnd());
     level.game().snapshot.SaveGameInProgress();
     ASSERT_TRUE(level.QuitAndResume());
 
-    const StandInDialogs dialogs{level.game().gcm.challengeMode};
+    const StandInDialogs dialogs{level.game().gcm.normal};
     level->Wait(3);
     EXPECT_TRUE(IsShown(dialogs.lose));
 }

@@ -56,14 +56,14 @@ void LevelEnd::HandleGameWon() {
 void LevelEnd::HandleGameLost() {
     if (m_game.board.gameOver) return;
     End(false);
-    m_game.challenge.UpdateHighScore();
-    m_game.snapshot.Clear();
+    StoreLoss();
     PlayFabRoruzeLogin::ReportLoss(GlobalData::Instance()._currentLevelSlot, m_game.challenge.ChallengeLevel());
 }
 
 void LevelEnd::ShowDialogOfFinishedGame() {
     if (!m_game.board.gameOver) return;
     End(youWon);
+    if (!youWon) StoreLoss();
 }
 
 void LevelEnd::Update() {
@@ -123,6 +123,10 @@ std::vector<std::string> LevelEnd::Unlocks(int levelSlot) const {
     return unlocks;
 }
 
+void LevelEnd::StoreLoss() const {
+    if (!m_game.challenge.SaveEnd()) m_game.hooks.ShowErrorDialog("The loss could not be saved.", "Uh Oh!");
+}
+
 void LevelEnd::ShowDialog() const {
     const ModeDialogs& dialogs = m_game.gcm.CurrentDialogs();
     SetShown(dialogs.gameOverLoseDialog, !youWon);
@@ -130,6 +134,5 @@ void LevelEnd::ShowDialog() const {
         dialogs.ShowWinDialog(GoalManager::GetNumStarsEarnedFromGoals());
     } else {
         SetShown(dialogs.gameOverWinDialog, false);
-        m_game.challenge.MarkNotInProgress();
     }
 }

@@ -21,7 +21,8 @@ public:
 
     void HandleGameWon();
     void HandleGameLost();
-    /// For a game that was saved after its end, and whose result is therefore stored already.
+    /// For a game that was saved after its end. Its win is stored already; its loss is stored again, in case that
+    /// failed before.
     void ShowDialogOfFinishedGame();
     /// One frame of a level that is over.
     void Update();
@@ -37,6 +38,7 @@ public:
 private:
     void End(bool won);
     void StoreWin();
+    void StoreLoss() const;
     std::vector<std::string> Unlocks(int levelSlot) const;
     void ShowDialog() const;
 
