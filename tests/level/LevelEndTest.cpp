@@ -313,6 +313,16 @@ TEST(Challenges, EachWayOutOfARunIsSavedWholeOrSaysThatItFailedAndChangesNothing
     }
 }
 
+TEST(Challenges, AWinCountsForTheHighScoreAtOnceSinceAStopBeforeTheNextLevelStartsANewRun) {
+    const auto reachLevel4 = [] { Store().SetChallengeModeInProgress(1, 3, 4); };
+    TestLevel level{QuickLevel(), {.mode = kStarChallenge, .prepare = reachLevel4}};
+    Win(level);
+    const TemporaryFolder folder;
+    RestartOn(FilesIn(level.app().dataFolder()), level, folder);
+    EXPECT_FALSE(Store().ChallengeModeIsInProgress(1));
+    EXPECT_EQ(Store().GetChallengeModeHighScore(1), 7);
+}
+
 TEST(Challenges, TheUFOIsPaidForOnceAndStaysTwentySeconds) {
     TestLevel level{QuickLevel(), {.mode = kStarChallenge}};
     level.HoldWaves();

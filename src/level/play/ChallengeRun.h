@@ -23,12 +23,12 @@ public:
     /// How many levels into its run this one is, from 1; -1 outside a challenge.
     int ChallengeLevel() const;
 
-    /// Does nothing outside a challenge.
+    // These do nothing outside a challenge.
     void ShowInstructionsAtStartOfRun() const;
-
-private:
     /// With the stars of the run so far and those of this level's goals.
     void UpdateHighScore() const;
+
+private:
     void MarkNotInProgress() const;
     /// The level is lost, or it is the last of a mastery run and won.
     bool IsRunOver() const;

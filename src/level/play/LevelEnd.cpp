@@ -91,7 +91,8 @@ void LevelEnd::StoreWin() {
     const int numStars = mastered ? kMasteredStars : stars;
     const std::optional<int> loot = PaysLoot() ? std::optional{LootPerTray(stars)} : std::nullopt;
     // The loot goes with the stars and in place of the game that won it: paid alone, a kill before the dialog would
-    // lose it; kept with the game, a resumed game would win it again.
+    // lose it; kept with the game, a resumed game would win it again. Without its game a run starts anew, so the
+    // stars of a challenge count for its high score at once.
     const bool saved = store.SaveTogether([&] {
         store.UnlockLevelSlot(slot + 1, true);
         store.SetNumStarsEarned(slot, numStars, true, false);
@@ -100,6 +101,7 @@ void LevelEnd::StoreWin() {
                                      SaturatedProduct(*loot, kLootTrays), true);
         }
         m_game.snapshot.Clear();
+        m_game.challenge.UpdateHighScore();
     });
     if (!saved) return m_game.hooks.ShowErrorDialog("The win could not be saved.", "Uh Oh!");
     lootPerTray = loot;
