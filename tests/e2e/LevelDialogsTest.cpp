@@ -1,6 +1,7 @@
 #include "core/GlobalData.h"
 #include "core/balance/StaticDataManager.h"
 #include "core/services/Time2.h"
+#include "level/goals/GoalManager.h"
 #include "platform/Device.h"
 #include "platform/Reachability.h"
 #include "support/InterfaceTesting.h"
@@ -110,6 +111,18 @@ TEST(LevelDialogs, AWinPaysItsLootOnce) {
         EXPECT_FALSE(Board::Find());
         EXPECT_EQ(Store().GetCurrencyOwned(c.currency) - before, 2 * c.perTray);
     }
+}
+
+TEST(LevelDialogs, TheWinDialogShowsTheLootThatTheWinPaidThoughAStarCameAfterIt) {
+    Zi2LevelDef def = QuickWin(WinPlusStar);
+    AddGoal(def, 1, star, {Build(TowerType::Glue)});
+    TestLevel level{def};
+    UseMenu(level, 1, 1, "BuildBlaster");
+    level.Tile(0, 1).BuildTowerNormally(TowerType::Glue);
+    ASSERT_EQ(GoalManager::GetNumStarsEarnedFromGoals(), 2);
+    Await(level, "Continue");
+    EXPECT_EQ(TextsOf("LootAmountText"), Texts(2, "110")) << "level 8 of world 1, won with one star";
+    EXPECT_EQ(Store().GetCurrencyOwned(CurrencyType::Jade), 220);
 }
 
 TEST(LevelDialogs, TheIntroComparesUpgradesAndListsWhatWins) {

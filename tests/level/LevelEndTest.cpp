@@ -5,8 +5,12 @@
 #include "core/balance/StaticDataManager.h"
 #include "core/services/ActionManager.h"
 #include "platform/Files.h"
+#include "progress/files/SnapshotFile.h"
+#include "support/FileFaults.h"
 
 namespace {
+
+using Files = std::map<std::string, std::string>;
 
 constexpr LevelMode kStarChallenge{.isChallengeModeLevel = true};
 constexpr LevelMode kMasteryChallenge{.isMasteryChallengeModeLevel = true};
@@ -24,6 +28,19 @@ void Win(TestLevel& level) {
     level.Build(1, 4, TowerType::Blaster);
     level.Build(0, 4, TowerType::Glue);
     ASSERT_TRUE(level.IsWon());
+}
+
+Files FilesIn(const std::filesystem::path& folder) {
+    Files files;
+    for (const std::string& name : platform::ListFiles(folder)) files[name] = platform::ReadFile(folder / name).value();
+    return files;
+}
+
+/// Starts the app again on a copy of the disk, as a stop leaves it.
+void RestartOn(const Files& disk, TestLevel& level, const TemporaryFolder& folder) {
+    for (const auto& [name, bytes] : disk) platform::AppendToFile(folder.path() / name, bytes);
+    level.app().options().dataFolder = folder.path();
+    level.app().Restart();
 }
 
 void UseQuickLevelFor(int slot) {
@@ -45,13 +62,6 @@ TEST(LevelEnd, AWinStoresItsStarsAndThreeCountAsFourInMastery) {
 }
 
 TEST(LevelEnd, AWinsLootIsPaidOnceWhereverTheGameIsKilledBeforeItsDialog) {
-    using Files = std::map<std::string, std::string>;
-    const auto filesIn = [](const std::filesystem::path& folder) {
-        Files files;
-        for (const std::string& name : platform::ListFiles(folder))
-            files[name] = platform::ReadFile(folder / name).value();
-        return files;
-    };
     constexpr std::int64_t kLoot = 2 * (40 + 15) * 10;  // level 8 of world 1 with three stars, in two trays
     constexpr float kPiggyBank = 4000 + kLoot / 5;
 
@@ -65,11 +75,11 @@ TEST(LevelEnd, AWinsLootIsPaidOnceWhereverTheGameIsKilledBeforeItsDialog) {
         Win(level);
         const bool struck = platform::FileOperationHasFailed();
         platform::FailFileOperations(1, 0);
-        disks.insert(filesIn(level.app().dataFolder()));
+        disks.insert(FilesIn(level.app().dataFolder()));
         if (struck) continue;
         while (!IsShown(level.game().gcm.normal.gameOverWinDialog)) {
             level->Step();
-            disks.insert(filesIn(level.app().dataFolder()));
+            disks.insert(FilesIn(level.app().dataFolder()));
         }
         EXPECT_EQ(Store().GetCurrencyOwned(CurrencyType::Jade), kLoot);
         break;
@@ -200,6 +210,7 @@ TEST(Challenges, AMasteryRunEndsAfterItsTwentiethLevel) {
     level->Wait(2);
     level.game().challenge.StartNextMasteryChallengeModeLevel(56);
     EXPECT_TRUE(IsShown(dialogs.lose) && !IsShown(dialogs.win));
+    EXPECT_EQ(Store().GetMasteryChallengeModeHighScore(2), 56) << "before any button of the final dialog";
     EXPECT_FALSE(Scenes::IsChanging());
 }
 
@@ -217,6 +228,99 @@ TEST(Challenges, ARunThatIsLeftCanBeResumedAndOneThatIsGivenUpCannot) {
         level.game().challenge.EndChallengeMode();
         EXPECT_FALSE(level.QuitAndResume());
     }
+}
+
+/// What a start finds of world 1's star challenge.
+std::string StarChallengeRecord() {
+    const ChallengeModeData& run = Store().gameProgress().starChallenge.Run(1);
+    const auto game = SnapshotFile::StarChallenge(1).ReadLive();
+    return fmt::format(
+        "high score {}, {} at level {} with {} stars, {}", Store().GetChallengeModeHighScore(1),
+        run.m_challengeModeIsInProgress ? "in progress" : "over", run.m_challengeModeCurrentLevelNumber,
+        run.m_challengeModeStarsEarnedSoFarThisRun,
+        game ? fmt::format("a game of {} cookies and {} towers", game->cookieJarHP, game->towerList.size())
+             : "no game");
+}
+
+TEST(Challenges, EachWayOutOfARunIsSavedWholeOrSaysThatItFailedAndChangesNothing) {
+    // Four stars so far, and one in this level, which has a snapshot from before its tower.
+    const std::string before = "high score 2, in progress at level 3 with 4 stars, a game of 10 cookies and 0 towers";
+    const std::string over = "high score 5, over at level 3 with 4 stars, no game";
+    const std::string left = "high score 5, in progress at level 3 with 4 stars, a game of 10 cookies and 1 towers";
+    const auto lose = [](TestLevel& level) {
+        level.board().counters.DamageBed(10);
+        level->Wait(2);
+    };
+    const auto loseWithoutSaving = [&](TestLevel& level) {
+        platform::FailFileOperations(1, FileFaults::kForGood);
+        lose(level);
+        platform::FailFileOperations(1, 0);
+    };
+    const std::string endFailed = "The end of the challenge could not be saved, so nothing changed.";
+    struct Case {
+        std::string name;
+        std::function<void(TestLevel&)> beforehand, wayOut;
+        std::string after, failure;
+        bool leavesTheLevel;
+    };
+    const std::vector<Case> cases{
+        {"lost", {}, lose, over, "The loss could not be saved.", false},
+        {"given up", {}, [](TestLevel& level) { level.game().challenge.EndChallengeMode(); }, over, endFailed, true},
+        {"saved and quit",
+         {},
+         [](TestLevel& level) { level.game().challenge.SaveAndQuitChallengeMode(); },
+         left,
+         "The challenge could not be saved, so nothing changed.",
+         true},
+        {"quit from Challenge Over after a loss that was not saved", loseWithoutSaving,
+         [](TestLevel& level) { level->Tap("Quit"); }, over, endFailed, true},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::set<std::string> outcomes;
+        for (FileFaults faults; faults.Next();) {
+            SCOPED_TRACE(faults.Name());
+            TestLevel level{QuickLevel(), {.mode = kStarChallenge, .prepare = [] {
+                                               Store().SetChallengeModeInProgress(1, 3, 4);
+                                               Store().SetChallengeModeHighScore(1, 2);
+                                           }}};
+            std::vector<std::string> failures;
+            level.game().hooks.ShowErrorDialog = [&](const std::string& message, auto&) {
+                failures.push_back(message);
+            };
+            level.game().snapshot.SaveGameInProgress();
+            level.Build(0, 4, TowerType::Blaster);
+            if (c.beforehand) c.beforehand(level);
+            ASSERT_EQ(StarChallengeRecord(), before);
+            failures.clear();
+
+            faults.Arm();
+            c.wayOut(level);
+            faults.Disarm();
+            const Files disk = FilesIn(level.app().dataFolder());
+            level->Step();
+            const std::string shown = *outcomes.insert(StarChallengeRecord()).first;
+            EXPECT_TRUE(shown == before || shown == c.after) << shown;
+            EXPECT_EQ(failures, shown == before ? std::vector{c.failure} : std::vector<std::string>{});
+            EXPECT_EQ(Board::Find() == nullptr, c.leavesTheLevel && shown == c.after);
+
+            const TemporaryFolder folder;
+            RestartOn(disk, level, folder);
+            EXPECT_EQ(StarChallengeRecord(), shown);
+        }
+        EXPECT_EQ(outcomes.size(), 2U);
+    }
+}
+
+TEST(Challenges, AWinCountsForTheHighScoreAtOnceSinceAStopBeforeTheNextLevelStartsANewRun) {
+    const auto reachLevel4 = [] { Store().SetChallengeModeInProgress(1, 3, 4); };
+    TestLevel level{QuickLevel(), {.mode = kStarChallenge, .prepare = reachLevel4}};
+    Win(level);
+    const TemporaryFolder folder;
+    RestartOn(FilesIn(level.app().dataFolder()), level, folder);
+    EXPECT_FALSE(Store().ChallengeModeIsInProgress(1));
+    EXPECT_EQ(Store().GetChallengeModeHighScore(1), 7);
 }
 
 TEST(Challenges, TheUFOIsPaidForOnceAndStaysTwentySeconds) {

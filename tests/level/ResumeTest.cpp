@@ -1,5 +1,7 @@
 #include "LevelTesting.h"
 #include "board/doodads/SpawnSpot.h"
+#include "platform/Files.h"
+#include "support/FileFaults.h"
 
 namespace {
 
@@ -166,15 +168,18 @@ TEST(Resume, ASpawnDoorStaysQuietInTheGapAndOtherwiseSendsItsOwnWave) {
     EXPECT_EQ(toCome(), 0);
 }
 
-TEST(Resume, AGameThatIsOverShowsItsDialog) {
+TEST(Resume, AGameThatIsOverShowsItsDialogAndEndsItsRun) {
     TestLevel level{SketchLevel({"D=J"}), {.mode = {.isChallengeModeLevel = true}}};
+    platform::FailFileOperations(1, FileFaults::kForGood);
     ASSERT_TRUE(level.RunToEnd());
-    level.game().snapshot.SaveGameInProgress();
+    platform::FailFileOperations(1, 0);
+    level.game().snapshot.SaveGameInProgress();  // as an older version did on leaving the run's last dialog
     ASSERT_TRUE(level.QuitAndResume());
 
     const StandInDialogs dialogs{level.game().gcm.challengeMode};
     level->Wait(3);
     EXPECT_TRUE(IsShown(dialogs.lose));
+    EXPECT_FALSE(level.QuitAndResume());
 }
 
 TEST(Resume, ABoardThatIsHiddenIsSavedWhole) {

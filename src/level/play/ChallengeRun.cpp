@@ -34,6 +34,8 @@ constexpr RunKind kMasteryChallenge{"MasteryChallengeInstructionsDialog",
                                     &Store::SetMasteryChallengeModeHighScore,
                                     &Store::SetMasteryChallengeModeNotInProgress};
 
+constexpr const char* kFailureTitle = "Uh Oh!";
+
 const RunKind* RunOf(const Board& board) {
     if (board.m_isChallengeModeLevel) return &kStarChallenge;
     return board.m_isMasteryChallengeModeLevel ? &kMasteryChallenge : nullptr;
@@ -50,30 +52,48 @@ void ChallengeRun::StartNextChallengeModeLevel(int numStarsEarnedSoFar) const {
 }
 
 void ChallengeRun::StartNextMasteryChallengeModeLevel(int numStarsEarnedSoFar) const {
-    const int world = m_game.board.WorldId();
-    const int next = Store::instance().GetMasteryChallengeModeCurrentLevelNumber(world) + 1;
-    if (next >= kLevelsPerWorld) {
+    if (IsLastLevelOfMasteryRun()) {
+        if (!SaveEnd()) {
+            return m_game.hooks.ShowErrorDialog("The end of the challenge could not be saved, so nothing changed.",
+                                                kFailureTitle);
+        }
         SetShown(m_game.gcm.masteryChallengeMode.gameOverWinDialog, false);
         SetShown(m_game.gcm.masteryChallengeMode.gameOverLoseDialog, true);
-        MarkNotInProgress();
         return;
     }
+    const int world = m_game.board.WorldId();
+    const int next = Store::instance().GetMasteryChallengeModeCurrentLevelNumber(world) + 1;
     Store::instance().SetMasteryChallengeModeInProgress(world, next, numStarsEarnedSoFar);
     StartLevel(LevelSlot(world, next + 1), {.isMasteryChallengeModeLevel = true});
 }
 
 void ChallengeRun::SaveAndQuitChallengeMode() const {
-    m_game.snapshot.SaveGameInProgress();
-    UpdateHighScore();
+    // A snapshot of a level that is over would be resumed as it stands, with no cookies left.
+    if (IsRunOver()) return EndChallengeMode();
+    const bool saved = Store::instance().SaveTogether([&] {
+        m_game.snapshot.SaveGameInProgress();
+        UpdateHighScore();
+    });
+    if (!saved)
+        return m_game.hooks.ShowErrorDialog("The challenge could not be saved, so nothing changed.", kFailureTitle);
     Scenes::Load(kWorldSelectSceneName);
 }
 
 void ChallengeRun::EndChallengeMode() const {
+    if (!SaveEnd()) {
+        return m_game.hooks.ShowErrorDialog("The end of the challenge could not be saved, so nothing changed.",
+                                            kFailureTitle);
+    }
     m_game.board.gameOver = true;
-    m_game.snapshot.Clear();
-    UpdateHighScore();
-    MarkNotInProgress();
     Scenes::Load(kWorldSelectSceneName);
+}
+
+bool ChallengeRun::SaveEnd() const {
+    return Store::instance().SaveTogether([&] {
+        m_game.snapshot.Clear();
+        UpdateHighScore();
+        MarkNotInProgress();
+    });
 }
 
 int ChallengeRun::ChallengeLevel() const {
@@ -98,4 +118,14 @@ void ChallengeRun::UpdateHighScore() const {
 
 void ChallengeRun::MarkNotInProgress() const {
     if (const RunKind* run = RunOf(m_game.board)) (Store::instance().*run->setNotInProgress)(m_game.board.WorldId());
+}
+
+bool ChallengeRun::IsRunOver() const {
+    return m_game.board.gameOver && (!m_game.levelEnd.youWon || IsLastLevelOfMasteryRun());
+}
+
+bool ChallengeRun::IsLastLevelOfMasteryRun() const {
+    const Board& board = m_game.board;
+    return board.m_isMasteryChallengeModeLevel &&
+           Store::instance().GetMasteryChallengeModeCurrentLevelNumber(board.WorldId()) + 1 >= kLevelsPerWorld;
 }

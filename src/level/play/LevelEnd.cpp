@@ -56,15 +56,14 @@ void LevelEnd::HandleGameWon() {
 void LevelEnd::HandleGameLost() {
     if (m_game.board.gameOver) return;
     End(false);
-    m_game.challenge.UpdateHighScore();
-    m_game.snapshot.Clear();
+    StoreLoss();
     PlayFabRoruzeLogin::ReportLoss(GlobalData::Instance()._currentLevelSlot, m_game.challenge.ChallengeLevel());
 }
 
 void LevelEnd::ShowDialogOfFinishedGame() {
     if (!m_game.board.gameOver) return;
     End(youWon);
-    winIsStored = youWon;
+    if (!youWon) StoreLoss();
 }
 
 void LevelEnd::Update() {
@@ -90,18 +89,22 @@ void LevelEnd::StoreWin() {
     const int stars = std::min(GoalManager::GetNumStarsEarnedFromGoals(), kAllStars);
     const bool mastered = stars == kAllStars && m_game.board.Mode().IsAnyMastery();
     const int numStars = mastered ? kMasteredStars : stars;
+    const std::optional<int> loot = PaysLoot() ? std::optional{LootPerTray(stars)} : std::nullopt;
     // The loot goes with the stars and in place of the game that won it: paid alone, a kill before the dialog would
-    // lose it; kept with the game, a resumed game would win it again.
-    winIsStored = store.SaveTogether([&] {
+    // lose it; kept with the game, a resumed game would win it again. Without its game a run starts anew, so the
+    // stars of a challenge count for its high score at once.
+    const bool saved = store.SaveTogether([&] {
         store.UnlockLevelSlot(slot + 1, true);
         store.SetNumStarsEarned(slot, numStars, true, false);
-        if (PaysLoot()) {
+        if (loot) {
             store.AddToCurrencyOwned(CurrencyHelper::GetUpgradeCurrencyTypeForWorldId(m_game.board.WorldId()),
-                                     SaturatedProduct(LootPerTray(stars), kLootTrays), true);
+                                     SaturatedProduct(*loot, kLootTrays), true);
         }
         m_game.snapshot.Clear();
+        m_game.challenge.UpdateHighScore();
     });
-    if (!winIsStored) return m_game.hooks.ShowErrorDialog("The win could not be saved.", "Uh Oh!");
+    if (!saved) return m_game.hooks.ShowErrorDialog("The win could not be saved.", "Uh Oh!");
+    lootPerTray = loot;
 
     for (const std::string& unlock : unlocks) m_game.hooks.ShowErrorDialog(unlock, "Congratulations!");
     PlayFabRoruzeLogin::ReportWin(slot, numStars, m_game.challenge.ChallengeLevel(),
@@ -122,6 +125,10 @@ std::vector<std::string> LevelEnd::Unlocks(int levelSlot) const {
     return unlocks;
 }
 
+void LevelEnd::StoreLoss() const {
+    if (!m_game.challenge.SaveEnd()) m_game.hooks.ShowErrorDialog("The loss could not be saved.", "Uh Oh!");
+}
+
 void LevelEnd::ShowDialog() const {
     const ModeDialogs& dialogs = m_game.gcm.CurrentDialogs();
     SetShown(dialogs.gameOverLoseDialog, !youWon);
@@ -129,6 +136,5 @@ void LevelEnd::ShowDialog() const {
         dialogs.ShowWinDialog(GoalManager::GetNumStarsEarnedFromGoals());
     } else {
         SetShown(dialogs.gameOverWinDialog, false);
-        m_game.challenge.MarkNotInProgress();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,15 @@ public:
 
     void HandleGameWon();
     void HandleGameLost();
-    /// For a game that was saved after its end, and whose result is therefore stored already.
+    /// For a game that was saved after its end. Its win is stored already; its loss is stored again, in case that
+    /// failed before.
     void ShowDialogOfFinishedGame();
     /// One frame of a level that is over.
     void Update();
 
     bool youWon = false;
-    /// The win, with its loot, is on disk.
-    bool winIsStored = false;
+    /// What the win paid into each tray of its dialog, once it is on disk; empty when it paid nothing here.
+    std::optional<int> lootPerTray;
     // Seconds of game time.
     float showGameOverDialogDelay = 0;
     float youWinGloryTime = 1.5f;
@@ -36,6 +38,7 @@ public:
 private:
     void End(bool won);
     void StoreWin();
+    void StoreLoss() const;
     std::vector<std::string> Unlocks(int levelSlot) const;
     void ShowDialog() const;
 

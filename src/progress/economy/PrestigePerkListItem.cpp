@@ -29,13 +29,8 @@ bool PrestigePerkListItem::IsAtLimit() const {
     return Level() >= StaticDataManager::GetMaxUpgradesForPerk(m_worldId, m_perkType);
 }
 
-bool PrestigePerkListItem::StoreNextLevel() {
-    auto& store = PersistentDataManager::instance();
-    const int level = Level();
-    store.SetPerkUpgradeLevel(m_worldId, m_perkType, level + 1, false);
-    if (store.SaveCurrencies(true)) return true;
-    store.SetPerkUpgradeLevel(m_worldId, m_perkType, level, false);
-    return false;
+void PrestigePerkListItem::StoreNextLevel() {
+    PersistentDataManager::instance().SetPerkUpgradeLevel(m_worldId, m_perkType, Level() + 1, true);
 }
 
 void PrestigePerkListItem::ShowLevel() {

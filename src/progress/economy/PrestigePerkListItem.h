@@ -16,7 +16,7 @@ public:
 private:
     int Price() const override;
     bool IsAtLimit() const override;
-    bool StoreNextLevel() override;
+    void StoreNextLevel() override;
     void ShowLevel() override;
     void ShowAvailability(bool canAfford) override { m_noSmokingSign->SetActive(!canAfford && !IsAtLimit()); }
 

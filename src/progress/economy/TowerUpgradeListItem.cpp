@@ -38,13 +38,8 @@ int TowerUpgradeListItem::Price() const {
     return StaticDataManager::GetTowerUpgradeCostAmount(m_worldId, m_towerType, Level());
 }
 
-bool TowerUpgradeListItem::StoreNextLevel() {
-    auto& store = PersistentDataManager::instance();
-    const int level = Level();
-    store.SetTowerUpgradeLevel(m_worldId, m_towerType, SaturatedSum(level, 1), false);
-    if (store.SaveTowerUpgrades(true)) return true;
-    store.SetTowerUpgradeLevel(m_worldId, m_towerType, level, false);
-    return false;
+void TowerUpgradeListItem::StoreNextLevel() {
+    PersistentDataManager::instance().SetTowerUpgradeLevel(m_worldId, m_towerType, SaturatedSum(Level(), 1), true);
 }
 
 void TowerUpgradeListItem::ShowLevel() {

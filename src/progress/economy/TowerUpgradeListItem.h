@@ -15,7 +15,7 @@ public:
 private:
     int Price() const override;
     bool IsAtLimit() const override { return NeedsTimeWarp() || IsTooFarAhead(); }
-    bool StoreNextLevel() override;
+    void StoreNextLevel() override;
     void ShowLevel() override;
     void ShowAvailability(bool canAfford) override;
 

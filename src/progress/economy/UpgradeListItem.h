@@ -28,8 +28,8 @@ public:
 protected:
     virtual int Price() const = 0;
     virtual bool IsAtLimit() const = 0;
-    /// False, with nothing changed, when the new level could not be stored.
-    virtual bool StoreNextLevel() = 0;
+    /// Raises the level in the store and saves it, which the purchase does together with the price.
+    virtual void StoreNextLevel() = 0;
     virtual void ShowLevel() = 0;
     virtual void ShowAvailability(bool canAfford) = 0;
 

@@ -41,9 +41,9 @@ void NewWinDialog::OnEnable() {
     m_threeStarWinEffect->SetActive(m_shownStars >= kAllStars);
 
     RemoveEvery<CurrencyDisplay>(*m_loot);
-    const bool showsLoot = LevelEnd::PaysLoot() && Zi2GameManager::Instance().levelEnd.winIsStored;
-    m_loot->SetActive(showsLoot);
-    if (showsLoot) ShowLoot();
+    const std::optional<int> loot = Zi2GameManager::Instance().levelEnd.lootPerTray;
+    m_loot->SetActive(loot.has_value());
+    if (loot) ShowLoot(*loot);
     if (m_isChallengeModeDialog) ShowRun();
 }
 
@@ -51,9 +51,8 @@ void NewWinDialog::OnDisable() {
     for (SceneObject* effect : {m_oneStarWinEffect, m_twoStarWinEffect, m_threeStarWinEffect}) SetShown(effect, false);
 }
 
-void NewWinDialog::ShowLoot() const {
+void NewWinDialog::ShowLoot(int amount) const {
     const CurrencyType currency = CurrencyHelper::GetUpgradeCurrencyTypeForWorldId(Board::Instance().WorldId());
-    const int amount = LevelEnd::LootPerTray(m_shownStars);
     for (SceneObject* tray : m_lootTrayRT) {
         m_currencyDisplayPrefab->Instantiate(*tray).FindInChildren<CurrencyDisplay>()->Setup(currency, true, amount);
     }

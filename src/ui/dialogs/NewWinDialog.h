@@ -37,7 +37,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void ShowLoot() const;
+    /// What the win paid into each tray, which the stars shown can have outgrown since.
+    void ShowLoot(int amount) const;
     void ShowRun();
 
     int m_shownStars = 0;  // 4 for a mastered level
