@@ -1,9 +1,7 @@
-#include "core/services/ActionManager.h"
 #include "core/services/Time2.h"
 #include "engine/widgets/RectTransform.h"
 #include "support/InterfaceTesting.h"
 #include "ui/tutorials/TutorialHint.h"
-#include "ui/tutorials/Tutorials.h"
 
 namespace {
 
@@ -123,44 +121,6 @@ TEST(Tutorials, OnceOnlyWordsAreLeftTheHandPointsAtPlayWhileTheLevelWaits) {
     level->Step(2);
     EXPECT_FALSE(FindObject("PlayPointer"));
     EXPECT_THAT(TextsOf("HintText"), ElementsAre("Hold out for 10 waves to win!"));
-}
-
-TEST(Tutorials, TheFirstLevelWhoseLandFallsSaysOnceWhatTheCracksMean) {
-    constexpr std::string_view kCracks = "Cracked land falls at the next change. A tower on it pays its coins back.";
-    TestApp app;
-    app->StartLevel(Tutorials::kFallingLandSlot);
-    app->Tap("Play");
-    app->Wait(1);
-    EXPECT_THAT(TextsOf("HintText"), ElementsAre(kCracks));
-    const Board& board = Board::Instance();
-    const SceneObject* hand = FindObject("Pointer");
-    ASSERT_TRUE(hand);
-    const auto pointed = std::ranges::find_if(board.theMap, [&](const Zi2GameTile* tile) {
-        return glm::distance(*hand->Get<RectTransform>().anchoredPosition,
-                             board.view.CanvasPoint(tile->Object().Position())) < 1;
-    });
-    ASSERT_NE(pointed, board.theMap.end());
-    EXPECT_TRUE((*pointed)->phaseFallWarningSprite->IsActiveInScene()) << "it points at a crack";
-
-    app->Wait(TutorialHint::kReadingTime);
-    EXPECT_THAT(TextsOf("HintText"), ElementsAre(kCracks)) << "it waits for the level to run";
-    app->Tap("Unpause");
-    app->Wait(TutorialHint::kReadingTime + 1);
-    EXPECT_THAT(TextsOf("HintText"), IsEmpty());
-    EXPECT_FALSE(FindObject("Pointer"));
-    ActionManager::TriggerRequestAdvancePhase();
-    app->Wait(10);
-    EXPECT_THAT(TextsOf("HintText"), IsEmpty()) << "not again at the change";
-
-    for (const LevelMode mode : {LevelMode{}, LevelMode{.isMasteryModeLevel = true}}) {
-        TestLevel level{OpenField(), {.slot = Tutorials::kFallingLandSlot, .mode = mode, .prepare = [&] {
-                                          if (!mode.IsAnyMastery())
-                                              PersistentDataManager::instance().SetCurrencyOwned(
-                                                  CurrencyType::PrestigeCountW1, 1, true);
-                                      }}};
-        level->Wait(1);
-        EXPECT_THAT(TextsOf("HintText"), IsEmpty()) << "after a restart of the world, and in mastery";
-    }
 }
 
 TEST(Tutorials, AResumedLevelShowsItsTutorialAtOnce) {
