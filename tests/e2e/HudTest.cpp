@@ -1,3 +1,4 @@
+#include "content/game/interface/GoalPanels.h"
 #include "core/levels/LevelFormats.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -228,7 +229,32 @@ TEST(Hud, FourCountersAndAColumnOfGoalsOnEachSideKeepTheirSizeOnEveryScreen) {
     }
 }
 
-TEST(Hud, EveryShippedLevelsGoalsKeepTheirTextsSizeOnAPhone) {
+/// What is amiss with a row of goal panels: heights that differ, a header that reaches into the rim, or a criterion's
+/// picture smaller than the kit's.
+std::vector<std::string> PanelFaults() {
+    constexpr float kPixel = 1;
+    std::vector<std::string> faults;
+    std::vector<float> heights;
+    for (const VisibleText& shown : ShownTexts()) {
+        if (shown.object->Name() != "GoalHeader") continue;
+        SceneObject& plate = *shown.object->Parent();
+        const Rect area = plate.Get<RectTransform>().ScreenRect();
+        const float pixelsPerUnit = area.Size().x / plate.Get<RectTransform>().Size().x;
+        heights.push_back(area.Size().y);
+        const float room = area.Size().x - kPlatePadding.Total().x * pixelsPerUnit;
+        if (shown.object->Get<Text>().MeasureWidth().preferred * pixelsPerUnit > room)
+            faults.push_back(shown.text + " reaches into the rim");
+        plate.Visit([&](const SceneObject& object) {
+            const float size = object.Name() == "Picture" ? object.Get<RectTransform>().Size().x : kCriterionIconSize;
+            if (size != kCriterionIconSize) faults.push_back(fmt::format("a picture {} wide", size));
+        });
+    }
+    const auto [lowest, highest] = std::ranges::minmax(heights);
+    if (highest - lowest > kPixel) faults.push_back(fmt::format("panels {} to {} pixels high", lowest, highest));
+    return faults;
+}
+
+TEST(Hud, EveryShippedLevelsGoalsKeepTheKitsSizesOnAPhoneInOneRowOfEqualPanels) {
     for (const int slot : SlotsNamed({"all"})) {
         const Zi2LevelDef def =
             ReadLevelFile(platform::ReadFile(platform::ShippedFolder() / "levels" / LevelFileOfSlot(slot)).value());
@@ -237,8 +263,11 @@ TEST(Hud, EveryShippedLevelsGoalsKeepTheirTextsSizeOnAPhone) {
         for (const glm::ivec2 size : {glm::ivec2{540, 1200}, {1080, 2400}}) {
             level->Resize(size);
             level->Step(2);
-            EXPECT_THAT(ShrunkTexts(*FindObject("GameUICanvas/SafeZone")), IsEmpty())
-                << slot << " at " << size.x << " x " << size.y;
+            const std::string where = fmt::format("{} at {} x {}", slot, size.x, size.y);
+            EXPECT_THAT(ShrunkTexts(*FindObject("GameUICanvas/SafeZone")), IsEmpty()) << where;
+            if (!TextsOf("GoalHeader").empty()) {
+                EXPECT_THAT(PanelFaults(), IsEmpty()) << where;
+            }
         }
     }
 }

@@ -6,6 +6,19 @@
 #include "engine/widgets/RectTransform.h"
 #include "ui/tutorials/Tutorial_TapGameTile.h"
 
+namespace {
+
+/// The hand's turn when it points down at its tile from above, since a tower or an obstacle on the tile in front
+/// stands over the near half of it, and the hand would lie over that.
+constexpr Vec3 kFromAbove{0, 0, 180};  // degrees
+
+bool StandsInFront(const Board& board, TileCoords tile) {
+    const Zi2GameTile* front = board.theMap.GetGameTileNull(tile.x, tile.y - 1);
+    return front && (front->myTower || front->myObstacle);
+}
+
+}  // namespace
+
 void TutorialHint::PressPointedTile() const {
     if (m_current < m_steps.size() && m_steps[m_current].tile && !m_menuIsOpen) m_bubbles.front().button->OnTap();
 }
@@ -43,8 +56,10 @@ void TutorialHint::OnLateUpdate() {
     if (m_current == m_steps.size()) return;
     const Board& board = Board::Instance();
     const std::optional<TileCoords>& at = m_steps[m_current].tile;
-    if (const Zi2GameTile* tile = at ? board.theMap.GetGameTileNull(*at) : nullptr)
-        m_hand->anchoredPosition = board.view.CanvasPoint(tile->Object().Position());
+    const Zi2GameTile* tile = at ? board.theMap.GetGameTileNull(*at) : nullptr;
+    if (!tile) return;
+    m_hand->anchoredPosition = board.view.CanvasPoint(tile->Object().Position());
+    m_hand->Object().SetLocalEuler(StandsInFront(board, *at) ? kFromAbove : Vec3{0});
 }
 
 bool TutorialHint::IsDone(const Step& step, const Zi2GameTile* tile) const {

@@ -1,6 +1,5 @@
 #include "ui/tutorials/Tutorials.h"
 
-#include "core/balance/StaticDataManager.h"
 #include "level/Zi2GameManager.h"
 #include "progress/PersistentDataManager.h"
 
@@ -33,9 +32,6 @@ void Tutorials::ShowWorld1Tutorials() const {
         SetShown(m_hints[i].worldstuff, id == kLevelIds[i]);
         m_hints[i].overlayStuff.SetShown(id == kLevelIds[i]);
     }
-    const bool landFalls = id == StaticDataManager::GetLevelIdForSlot(kFallingLandSlot);
-    SetShown(m_fallingLand.worldstuff, landFalls);
-    m_fallingLand.overlayStuff.SetShown(landFalls);
     if (id == kFirstLevelId) {
         game.controls.UnpauseGame();
         m_timeControls.SetShown(false);

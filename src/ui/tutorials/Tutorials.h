@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/data/Worlds.h"
 #include "ui/Filling.h"
 
 /// Shows the dialogs and hints that belong to the running level, until the player has restarted its world.
@@ -10,8 +9,6 @@ class Tutorials final : public Component {
 public:
     /// The first levels of world 1, in order.
     static constexpr std::array kLevelIds{0, 22, 23, 24, 25, 26};
-    /// The first level whose land falls, which says what its cracks mean.
-    static constexpr int kFallingLandSlot = LevelSlot(1, 9);
 
     struct Hints {
         Handle<SceneObject> worldstuff;  // over the board
@@ -22,7 +19,6 @@ public:
 
     /// In the order of kLevelIds.
     std::array<Hints, kLevelIds.size()> m_hints;
-    Hints m_fallingLand;
     /// The speed, pause and play buttons, which the very first level does without.
     InBothLayouts m_timeControls;
 

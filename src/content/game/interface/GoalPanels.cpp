@@ -18,7 +18,6 @@ constexpr std::string_view kNarrowCriterionRowPath = "Goals/CriteriaDisplayItemN
 constexpr std::string_view kRewardDisplayPath = "Goals/GoalRewardDisplay";
 
 constexpr float kSmallFont = 27;
-constexpr float kCriterionIconSize = 62;
 constexpr float kTextWidth = 98;  // a time wraps at it
 constexpr float kRewardSize = 46;
 constexpr float kMarkSize = 38;
@@ -54,56 +53,54 @@ SceneObject& AddSparkle(SceneObject& parent) {
     return sparkle;
 }
 
-/// The sizes of a panel and its rows. The narrow one gives four panels room across an upright phone, with its
-/// words as large as ever: its pictures are smaller, and a unit stands below its number.
+/// The sizes of a panel and its rows. The narrow one gives four equal panels room across an upright phone, with its
+/// pictures and words as large as ever: each picture stands above its words, and a unit below its number.
 struct PlateLook {
-    float picture = kCriterionIconSize;
-    float mark = kMarkSize;
     float pictureGap = 6;
     float timeWidth = kTextWidth;
-    bool isUnitBelow = false;
-    Padding padding = {15, 17, 10, 14};
+    bool isStacked = false;
+    float width = 0;  // above 0, the same for every panel
+    float rewardInset = 4;
     std::string_view rowPath = kCriterionRowPath;
 };
 
 constexpr PlateLook kWidePlate{};
-constexpr PlateLook kNarrowPlate{.picture = 40,
-                                 .mark = 26,
-                                 .pictureGap = 3,
-                                 .timeWidth = 95,
-                                 .isUnitBelow = true,
-                                 .padding = {8, 8, 10, 14},
+constexpr PlateLook kNarrowPlate{.pictureGap = 0,
+                                 .timeWidth = kNarrowPlateWidth - kPlatePadding.left - kPlatePadding.right,
+                                 .isStacked = true,
+                                 .width = kNarrowPlateWidth,
+                                 .rewardInset = 1,
                                  .rowPath = kNarrowCriterionRowPath};
 
 void BuildCriterionRow(SceneObject& root, const PlateLook& look) {
     auto& row = root.Add<GameGoalCriteriaDisplayItem>();
-    LineUp(root, Axis::Horizontal, look.pictureGap).alignment = Anchor::Left;
+    const Vec2 side = look.isStacked ? Anchor::Center : Anchor::Left;
+    LineUp(root, look.isStacked ? Axis::Vertical : Axis::Horizontal, look.pictureGap).alignment = side;
 
-    const float shrink = look.picture / kCriterionIconSize;
-    const auto picture = Area(root, "Picture", Vec2{look.picture});
-    row.m_timerFill = Icon(picture, SurfaceSprite(Surface::Knob), look.picture + 8 * shrink).Named("TimerFill");
+    const auto picture = Area(root, "Picture", Vec2{kCriterionIconSize});
+    row.m_timerFill = Icon(picture, SurfaceSprite(Surface::Knob), kCriterionIconSize + 8).Named("TimerFill");
     row.m_timerFill->fill = Image::Fill::Clockwise;
     row.m_timerFill->color = kTimerColor;
     row.m_criteriaTypeIconRoot = Layer(picture, "IconRoot");
-    row.m_noSmokingIcon = Icon(picture, "no", look.mark).At(Anchor::BottomLeft, Vec2{-6, -2} * shrink);
+    row.m_noSmokingIcon = Icon(picture, "no", kMarkSize).At(Anchor::BottomLeft, Vec2{-6, -2});
     row.m_completedGoalCheckmarkIcon =
-        Icon(picture, "tick", look.mark).Named("Done").At(Anchor::BottomRight, kMarkOffset * shrink).Hidden();
+        Icon(picture, "tick", kMarkSize).Named("Done").At(Anchor::BottomRight, kMarkOffset).Hidden();
 
     row.m_failedGoalIcon =
-        Icon(picture, "cross", look.mark).Named("Failed").At(Anchor::BottomRight, kMarkOffset * shrink).Hidden();
+        Icon(picture, "cross", kMarkSize).Named("Failed").At(Anchor::BottomRight, kMarkOffset).Hidden();
     row.m_incrementCriteriaEffect = AddSparkle(picture);
 
-    const auto texts = Column(root, 3);
-    texts->alignment = Anchor::Left;
+    const auto texts = Column(root, look.isStacked ? 0 : 3);
+    texts->alignment = side;
     row.m_captionText = SmallLabel(texts, "");
-    row.m_captionText->alignment = Anchor::Left;
+    row.m_captionText->alignment = side;
     row.m_captionText->color = Rgb(0xffe9b8);
-    const auto amount = look.isUnitBelow ? Column(texts, 0) : Row(texts, 6);
-    amount->alignment = look.isUnitBelow ? Anchor::Left : Anchor::BottomLeft;
+    const auto amount = look.isStacked ? Column(texts, 0) : Row(texts, 6);
+    amount->alignment = look.isStacked ? side : Anchor::BottomLeft;
     const auto number = SmallLabel(amount, "").Named("CriterionText");
     number.Object().Remove(number.Object().Get<SizeFitter>());
     number->fontSize = 31;
-    number->alignment = Anchor::Left;
+    number->alignment = side;
     row.m_goalNumRemainingText = number;
     row.m_timeTextWidth = look.timeWidth;
     row.m_unitText = SmallLabel(amount, "");
@@ -124,17 +121,22 @@ void BuildRewardDisplay(SceneObject& root) {
 void BuildPlate(SceneObject& root, const PlateLook& look) {
     auto& plate = root.Add<GoalPlate>();
     LinearLayout& layout = LineUp(root, Axis::Vertical, 4);
-    layout.padding = look.padding;
+    layout.padding = kPlatePadding;
     layout.stretchChildren = true;
     root.Add<Image>(SurfaceSprite(Surface::Pill));
+    // Panels side by side are as high as the highest, each with its reward at the bottom.
+    auto& element = root.Add<LayoutElement>();
+    element.flexibleHeight = 1;
+    element.minWidth = element.preferredWidth = look.width;
 
     plate.m_goalHeader = Label(root, "", TextStyle::OutlinedCaption).Named("GoalHeader");
     plate.m_goalHeader->color = kBrightGold;
     const auto rows = Column(root, 2).Tall();
     rows->stretchChildren = true;
+    rows->alignment = Anchor::Top;
     plate.m_gameGoalCriteriaDisplayItemRoot = rows;
     const auto reward = Row(root);
-    reward->padding = Padding::Sides(4, 4);
+    reward->padding = Padding::Sides(look.rewardInset, 4);
     Backing(reward, Surface::Rounded, kBlack.WithAlpha(0.22f));
     plate.m_gameGoalRewardRoot = Row(reward);  // it shakes, and the backing must not
     plate.m_criteriaDisplayPrefab = LoadTemplate(look.rowPath);

@@ -29,10 +29,17 @@ constexpr float kCounterBand = kEdge + kCounterHeight + kEdge;
 constexpr Vec2 kPowerTimerRoom{400, 52};
 
 // The room that the board is framed in, between the panels.
-constexpr float kLowestBoardTopInPortrait = 900;  // where the goals are at their tallest
+constexpr float kLowestBoardTopInPortrait = 850;  // where the goals are at their tallest
 constexpr float kNoticeBand = 72;                 // a notice below the buttons, and its gap
 constexpr float kEditorBarBand = 300;
 constexpr float kSquatPortrait = 0.6f;  // from this aspect ratio on, buttons don't fit below the board
+// Four narrow goal panels fill the narrowest upright screen between these.
+constexpr float kGoalEdgeInPortrait = 6;
+constexpr float kGoalGapInPortrait = 5;
+constexpr float kNarrowestPortraitWidth = 675;
+static_assert(kNumGoalQueues * kNarrowPlateWidth + (kNumGoalQueues - 1) * kGoalGapInPortrait +
+                  2 * kGoalEdgeInPortrait <=
+              kNarrowestPortraitWidth);
 
 /// Picks the landscape or the portrait half of a pair.
 using Side = Handle<SceneObject> InBothLayouts::*;
@@ -264,7 +271,8 @@ private:
         noticesRect.Place(Anchor::Bottom, {0, squat ? kTightGap : kButtonBand});
         if (isEditor) noticesRect.Place(Anchor::TopLeft, {kButtonBand, -kCounterBand - kEdge});
 
-        m_parts.goalRoom.Stretch({kEdge, kEdge, kCounterBand + (areButtonsOnTop ? kButtonSize + kTightGap : 0),
+        m_parts.goalRoom.Stretch({kGoalEdgeInPortrait, kGoalEdgeInPortrait,
+                                  kCounterBand + (areButtonsOnTop ? kButtonSize + kTightGap : 0),
                                   LowestBoardTop() + kPowerTimerRoom.y});
 
         const float below = isEditor ? kEditorBarBand : (squat ? kTightGap : kButtonBand) + kNoticeBand;
@@ -307,6 +315,8 @@ CurrencyDisplay& BuildPortrait(SceneObject& layout, const HudPieces& pieces, Goa
 
     const auto goalRoom = Layer(layout, "GoalRoom");
     const auto line = GoalLine(goalRoom, Axis::Horizontal, Anchor::Top);
+    line->spacing = kGoalGapInPortrait;
+    line->stretchChildren = true;
     goals = AddGoalPlateRoots({&line.Object(), &line.Object(), &line.Object(), &line.Object()}, true);
 
     const auto buttons = Row(layout, kTightGap).Named("Buttons").Fill();

@@ -44,11 +44,6 @@ std::array<Steps, Tutorials::kLevelIds.size()> Lessons() {
             Steps{{TileCoords{4, 3}, "Break the toadstool for more land", Break}, holdOut}};
 }
 
-/// On the tile of levels/world1/09 just below the door, which falls at the first change.
-Steps CracksLesson() {
-    return {{TileCoords{0, 3}, "Cracked land falls at the next change.\nA tower on it pays its coins back.", Read}};
-}
-
 TutorialHint::Bubble AddBubble(SceneObject& notices, const TutorialHint& hint) {
     const auto bubble = Bubble(notices).Named("TutorialHint").Hidden();
     bubble->padding = {26, 26, 12, 22};
@@ -84,7 +79,5 @@ void BuildTutorialHints(const GameScene& scene, const HudSlots& hud) {
         tutorials.m_hints[i] =
             AddHints(*scene.game.board.view.m_gameUICanvas, hud, scene.game.gcm.playButtons, std::move(lessons[i]));
     }
-    tutorials.m_fallingLand =
-        AddHints(*scene.game.board.view.m_gameUICanvas, hud, scene.game.gcm.playButtons, CracksLesson());
     scene.game.hooks.ShowTutorials = [&tutorials] { tutorials.ShowTutorialStuff(); };
 }
