@@ -55,10 +55,6 @@ Layout PortraitLayout(float aspect) {
     return layout;
 }
 
-bool IsDoor(DoodadType type) {
-    return type == DoodadType::eSpawnSpot_Door || type == DoodadType::eSpawnSpot_IndestructibleDoor;
-}
-
 Layout LandscapeLayout(float aspect) {
     Layout layout{{1600, 900}, {0, -3.87f, -6.4f}, 5, 9};
     if (aspect > kNotchedLandscape) {
@@ -66,6 +62,10 @@ Layout LandscapeLayout(float aspect) {
         layout.safeOffsetMax = {-100, 0};
     }
     return layout;
+}
+
+bool IsDoor(DoodadType type) {
+    return type == DoodadType::eSpawnSpot_Door || type == DoodadType::eSpawnSpot_IndestructibleDoor;
 }
 
 }  // namespace
@@ -182,19 +182,15 @@ std::vector<Vec3> CameraLayout::FixturesOf(Stance stance) const {
         if (door) fixtures.push_back(&door->Object());
     }
     std::erase_if(fixtures, [](const SceneObject* fixture) { return !fixture->IsActiveInScene(); });
-    if (stance != Stance::Settled) {
-        std::vector<Vec3> places;
-        for (const SceneObject* fixture : fixtures) places.push_back(fixture->Position());
-        return places;
-    }
 
-    // Once settled, the doors of the land that goes are gone, and a door has risen with the land that comes.
+    // Once a change has settled, the doors of the land that goes are gone and those of the land that comes have risen.
     const LevelPhases& phases = m_game.phases;
     std::vector<Vec3> places;
     for (const SceneObject* fixture : fixtures) {
-        const Zi2GameTile* tile = fixture->FindInParents<Zi2GameTile>();
+        const Zi2GameTile* tile = stance == Stance::Settled ? fixture->FindInParents<Zi2GameTile>() : nullptr;
         if (!tile || phases.StandsOnceSettled(*tile)) places.push_back(fixture->Position());
     }
+    if (stance != Stance::Settled) return places;
     for (const Zi2GameTile* tile : board.theMap) {
         if (tile->showMyTerrainCube || !phases.StandsOnceSettled(*tile)) continue;
         const auto doodad = DoodadInPhase(m_game.def(), phases.m_currentLevelPhase, tile->GetMyTileCoords());
