@@ -229,6 +229,7 @@ struct ChangeOfLand {
     std::string name;
     std::function<Zi2LevelDef()> level;
     int slot = TestLevelOptions{}.slot;
+    bool isHinted = true;  // whether the hints of land to come show before it
     std::function<void(TestLevel&)> bringAbout = [](TestLevel& level) { level.game().phases.AdvanceToNextPhase(); };
 };
 
@@ -245,8 +246,9 @@ ChangeOfLand WestFallsEastRises() {
             .bringAbout = [](TestLevel& level) { level.Build(0, 1, TowerType::Glue); }};
 }
 
-ChangeOfLand Shipped(int slot, std::string name) {
-    return {.name = std::move(name), .level = [slot] { return ShippedLevel(slot); }, .slot = slot};
+ChangeOfLand Shipped(int slot, std::string name, bool isHinted = true) {
+    return {
+        .name = std::move(name), .level = [slot] { return ShippedLevel(slot); }, .slot = slot, .isHinted = isHinted};
 }
 
 struct Lens {
@@ -268,18 +270,22 @@ bool MovesOneWay(const std::vector<float>& values, float tolerance) {
 
 TEST(FramingOfABoard, ThroughAChangeOfLandTheLensMovesOneWayToTheSettledBoardKeepingTheLandThatStandsInView) {
     // The meadow whose toadstool brings a ring of land, and the hills whose west falls as their east rises, in the
-    // sketch and as shipped, where the hints of land to come go out at the change.
+    // sketch and as shipped, where the hints of land to come go out at the change; and without the hints, when the
+    // lens cannot make room for the land to come beforehand.
     std::vector<std::pair<ChangeOfLand, glm::ivec2>> cases;
     for (const glm::ivec2 size : kScreens) cases.emplace_back(Shipped(106, "the meadow's ring rises"), size);
     for (const glm::ivec2 size : {glm::ivec2{540, 1200}, glm::ivec2{1280, 720}}) {
         cases.emplace_back(WestFallsEastRises(), size);
         cases.emplace_back(Shipped(812, "8-12's first jig"), size);
+        cases.emplace_back(Shipped(106, "the meadow's ring rises without hints", false), size);
     }
     constexpr float kLensSettles = 1.5f;  // seconds
     for (const auto& [change, size] : cases) {
         const std::string where = fmt::format("{} at {} x {}", change.name, size.x, size.y);
         TestLevel level{change.level(), {.slot = change.slot, .screenSize = size}};
         TestLevel::HoldWaves();
+        level.game().phases.enableShowPhaseHintGlow = change.isHinted;
+        level.game().phases.ShowHints();
         level->Wait(kLensSettles);
 
         std::vector<Lens> lens{LensNow()};
