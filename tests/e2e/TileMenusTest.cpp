@@ -188,12 +188,20 @@ TEST(TileMenus, ActivateOnePowerAtATimeAndLightAHeartBomb) {
     EXPECT_TRUE(level->WaitUntil([&] { return !level.Tile(4, 1).myTower; }, 10));
 }
 
+/// Puts out the hints of land to come, which the camera makes room for beforehand, so that it moves as the land comes.
+void PutOutTheHints(TestLevel& level) {
+    level.game().phases.enableShowPhaseHintGlow = false;
+    level.game().phases.ShowHints();
+    level->Wait(1);
+}
+
 TEST(TileMenus, ATowersMenuStaysOnItsTileAndTakesATapWhileTheLandRises) {
     // Land comes on every side while the blaster's menu is open, and the camera draws back.
     Zi2LevelDef def = SketchLevel({"~~~~~", "D...J", "~.b.~"});
     SketchPhase(def, {".....", "D...J", "....."});
     TestLevel level{def};
     level.HoldWaves();
+    PutOutTheHints(level);
     level->TapTile(2, 0);
     ActionManager::TriggerRequestAdvancePhase();
 
@@ -202,15 +210,15 @@ TEST(TileMenus, ATowersMenuStaysOnItsTileAndTakesATapWhileTheLandRises) {
         const Vec2 tile = level.board().view.CanvasPoint(level.Tile(2, 0).Object().Position());
         return glm::distance(*FindObject("SellUpgradeMenu/Rows")->Get<RectTransform>().anchoredPosition, tile) < 1;
     };
-    // Until the first new tile has risen and the lens is on its way to the wider board.
+    // Until the lens has been on its way to the wider board and the first new tile has risen.
     const Zi2GameTile& firstToRise = level.Tile(0, 0);
-    float lastLens = 0;
-    for (int frame = 0; !firstToRise.showMyTerrainCube || std::abs(camera.fieldOfView - lastLens) < kLensUnderWay;
-         ++frame) {
+    bool lensMoved = false;
+    for (int frame = 0; !firstToRise.showMyTerrainCube || !lensMoved; ++frame) {
         ASSERT_TRUE(FindObject("UpgradeButton") && isOnItsTile()) << "frame " << frame;
         ASSERT_LT(frame, kFramesForTheLand) << "the land never came";
-        lastLens = camera.fieldOfView;
+        const float lastLens = camera.fieldOfView;
         level->Step();
+        lensMoved = lensMoved || std::abs(camera.fieldOfView - lastLens) >= kLensUnderWay;
     }
     ASSERT_TRUE(FindObject("UpgradeButton") && isOnItsTile());
     level->TapAt(FindObject("UpgradeButton")->Get<RectTransform>().ScreenRect().Center());
@@ -231,6 +239,7 @@ TEST(TileMenus, ATapOnTheMovingBoardGoesToTheTileDrawnUnderIt) {
     SketchPhase(def, {".....", ".....", ".....", "D...J", ".....", ".....", "....."});
     TestLevel level{def};
     level.HoldWaves();
+    PutOutTheHints(level);
     ActionManager::TriggerRequestAdvancePhase();
 
     const Zi2GameTile& aimedAt = level.Tile(1, 3);

@@ -14,6 +14,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetQueries.h"
 #include "level/map/PhaseRecords.h"
+#include "level/view/BoardFraming.h"
 #include "levels/Compile.h"
 #include "levels/Play.h"
 #include "platform/Files.h"
@@ -35,8 +36,10 @@ struct Seen {
     std::string what;
 };
 
+/// Leaves out the leaf of a door, which flies off into the sky as the door opens.
 void AddMeshCorners(const SceneObject& object, const std::string& what, std::vector<Seen>& seen) {
     if (!object.IsActiveInScene()) return;
+    if (const auto* door = object.FindInParents<Zi2Obstacle>(); door && door->m_doorGeo.Get() == &object) return;
     if (const auto* renderer = object.Find<MeshRenderer>(); renderer && renderer->mesh) {
         const Mesh::Bounds bounds = renderer->mesh->CalculateBounds();
         for (int corner = 0; corner < 8; ++corner) {
@@ -221,36 +224,97 @@ TEST(FramingOfABoard, TheRoomBesideTheGoalsIsWorkedOutOnlyWhenTheyChange) {
     EXPECT_LT(game.layout.BoardRoom().Size().x, room.Size().x);
 }
 
-TEST(FramingOfABoard, TheLensMovesWithTheLandAsItRises) {
-    // The meadow whose toadstool brings a ring of land, each tile of it hinted at beforehand.
-    constexpr int kSlot = 106;
-    constexpr float kLensSettles = 0.5f;  // seconds
-    for (const glm::ivec2 size : kScreens) {
-        TestLevel level{ShippedLevel(kSlot), {.slot = kSlot, .stayAtIntro = true, .screenSize = size}};
-        level->Wait(1.5f);
-        const std::string where = fmt::format("{} x {}", size.x, size.y);
-        const auto shownTiles = [] {
-            return std::ranges::count(TestLevel::board().theMap, true, &Zi2GameTile::showMyTerrainCube);
-        };
-        const auto before = shownTiles();
+/// A change of land that a test plays through: a level, and how its first change is brought about.
+struct ChangeOfLand {
+    std::string name;
+    std::function<Zi2LevelDef()> level;
+    int slot = TestLevelOptions{}.slot;
+    bool isHinted = true;  // whether the hints of land to come show before it
+    std::function<void(TestLevel&)> bringAbout = [](TestLevel& level) { level.game().phases.AdvanceToNextPhase(); };
+};
 
-        level.game().phases.AdvanceToNextPhase();
+/// Land on the west falls as narrower land rises on the east, with a door. A goal brings the change about.
+ChangeOfLand WestFallsEastRises() {
+    return {.name = "the west falls and the east rises",
+            .level =
+                [] {
+                    Zi2LevelDef def = SketchLevel({"~~~~D~~~~", "....=~~~~", "....=~~~~", "....=~~~~", "~~~~J~~~~"});
+                    SketchPhase(def, {"~~~~D~~~~", "~~~~=.S~~", "~~~~=..~~", "~~~~=..~~", "~~~~J.~~~"});
+                    AddGoal(def, 0, Reward::phaseChange, {Build(TowerType::Glue)});
+                    return def;
+                },
+            .bringAbout = [](TestLevel& level) { level.Build(0, 1, TowerType::Glue); }};
+}
+
+ChangeOfLand Shipped(int slot, std::string name, bool isHinted = true) {
+    return {
+        .name = std::move(name), .level = [slot] { return ShippedLevel(slot); }, .slot = slot, .isHinted = isHinted};
+}
+
+struct Lens {
+    float fieldOfView;  // degrees
+    Vec2 shift;
+};
+
+Lens LensNow() {
+    const Camera& camera = *TestLevel::board().view.m_gameCamera;
+    return {camera.fieldOfView, camera.lensShift};
+}
+
+/// Whether each of the values moves one way only from the first to the last, or stays.
+bool MovesOneWay(const std::vector<float>& values, float tolerance) {
+    const float way = values.back() < values.front() ? -1.f : 1.f;
+    return std::ranges::adjacent_find(values, [&](float a, float b) { return (b - a) * way < -tolerance; }) ==
+           values.end();
+}
+
+TEST(FramingOfABoard, ThroughAChangeOfLandTheLensMovesOneWayToTheSettledBoardKeepingTheLandThatStandsInView) {
+    // The meadow whose toadstool brings a ring of land, and the hills whose west falls as their east rises, in the
+    // sketch and as shipped, where the hints of land to come go out at the change; and without the hints, when the
+    // lens cannot make room for the land to come beforehand.
+    std::vector<std::pair<ChangeOfLand, glm::ivec2>> cases;
+    for (const glm::ivec2 size : kScreens) cases.emplace_back(Shipped(106, "the meadow's ring rises"), size);
+    for (const glm::ivec2 size : {glm::ivec2{540, 1200}, glm::ivec2{1280, 720}}) {
+        cases.emplace_back(WestFallsEastRises(), size);
+        cases.emplace_back(Shipped(812, "8-12's first jig"), size);
+        cases.emplace_back(Shipped(106, "the meadow's ring rises without hints", false), size);
+    }
+    constexpr float kLensSettles = 1.5f;  // seconds
+    for (const auto& [change, size] : cases) {
+        const std::string where = fmt::format("{} at {} x {}", change.name, size.x, size.y);
+        TestLevel level{change.level(), {.slot = change.slot, .screenSize = size}};
+        TestLevel::HoldWaves();
+        level.game().phases.enableShowPhaseHintGlow = change.isHinted;
+        level.game().phases.ShowHints();
+        level->Wait(kLensSettles);
+
+        std::vector<Lens> lens{LensNow()};
+        change.bringAbout(level);
+        ASSERT_EQ(level.game().phases.m_currentLevelPhase, 1) << where;
         float waited = 0;
-        bool checkedTheLoneIsland = false;
-        while (!BoardIsInPhase(1)) {
+        for (float settled = 0; settled < kLensSettles; waited += Driver::kFrameTime) {
             level->Step();
-            waited += Driver::kFrameTime;
             ExpectBoardInView(fmt::format("{}, {:.2f} s into the change", where, waited));
-            if (waited > kLensSettles && shownTiles() == before && !checkedTheLoneIsland) {
-                // The hints are gone and no land has come yet: the island stands alone, as large as the room allows.
-                const Vec2 free = RoomLeftFree();
-                EXPECT_LT(std::min(free.x, free.y), kMostRoomLeftFree)
-                    << where << ": " << free.x << " across and " << free.y << " up";
-                checkedTheLoneIsland = true;
-            }
+            lens.push_back(LensNow());
+            if (BoardIsInPhase(1)) settled += Driver::kFrameTime;
             ASSERT_LT(waited, 30) << where;
         }
-        EXPECT_TRUE(checkedTheLoneIsland) << where;
+
+        const auto series = [&lens](auto part) {
+            std::vector<float> values;
+            for (const Lens& framing : lens) values.push_back(part(framing));
+            return values;
+        };
+        EXPECT_TRUE(MovesOneWay(series([](const Lens& at) { return at.fieldOfView; }), 1e-4f))
+            << where << ": the field of view turns back";
+        EXPECT_TRUE(MovesOneWay(series([](const Lens& at) { return at.shift.x; }), 1e-5f))
+            << where << ": the lens turns back across";
+        EXPECT_TRUE(MovesOneWay(series([](const Lens& at) { return at.shift.y; }), 1e-5f))
+            << where << ": the lens turns back up";
+        const auto settled = FrameInRoom(*level.board().view.m_gameCamera, level.game().layout.BoardOutline(),
+                                         level.game().layout.BoardRoom());
+        EXPECT_NEAR(lens.back().fieldOfView, settled.fieldOfView, 0.01f) << where;
+        EXPECT_NEAR(glm::distance(lens.back().shift, settled.lensShift), 0, 0.001f) << where;
     }
 }
 

@@ -43,16 +43,23 @@ void LevelPhases::ShowHints() const {
     ShowFallWarnings();
 }
 
+bool LevelPhases::StandsOnceSettled(const Zi2GameTile& tile) const {
+    return HasPhase(m_currentLevelPhase) ? IsShownInPhase(m_game.def(), m_currentLevelPhase, tile.GetMyTileCoords())
+                                         : tile.showMyTerrainCube;
+}
+
 void LevelPhases::ShowHintGlow() const {
+    for (const Zi2GameTile* tile : m_game.board.theMap)
+        SetShown(tile->phaseWarningGlowSprite, Glows(*tile, tile->showMyTerrainCube));
+}
+
+bool LevelPhases::Glows(const Zi2GameTile& tile, bool isShown) const {
     const Zi2LevelDef& def = m_game.def();
     const int next = m_currentLevelPhase + 1;
-    const bool shows = enableShowPhaseHintGlow && HasPhase(next);
-    for (const Zi2GameTile* tile : m_game.board.theMap) {
-        const TileCoords at = tile->GetMyTileCoords();
-        SetShown(tile->phaseWarningGlowSprite,
-                 shows && (IsShownInPhase(def, next, at) != tile->showMyTerrainCube || DoodadInPhase(def, next, at) ||
-                           TowerInPhase(def, next, at) != TowerType::None));
-    }
+    const TileCoords at = tile.GetMyTileCoords();
+    return enableShowPhaseHintGlow && HasPhase(next) &&
+           (IsShownInPhase(def, next, at) != isShown || DoodadInPhase(def, next, at) ||
+            TowerInPhase(def, next, at) != TowerType::None);
 }
 
 void LevelPhases::ShowFallWarnings() const {

@@ -18,6 +18,12 @@ public:
     /// Lights the tiles that the next phase changes, and cracks the land that will fall, if `enableShowPhaseHintGlow`
     /// is set. Also after each tile of a change has dropped, so that it glows for what the next change does to it.
     void ShowHints() const;
+    /// From an advance until its tiles have dropped, and a frame beyond.
+    bool IsChanging() const { return m_change.IsRunning(); }
+    /// Whether the tile is land once the board has settled into the phase being played.
+    bool StandsOnceSettled(const Zi2GameTile& tile) const;
+    /// Whether the tile glows for the next change once the board has settled into the phase being played.
+    bool GlowsOnceSettled(const Zi2GameTile& tile) const { return Glows(tile, StandsOnceSettled(tile)); }
 
     int m_currentLevelPhase = 0;  // 0 is the starting board
     bool enableShowPhaseHintGlow = true;
@@ -28,6 +34,7 @@ private:
     void StartCascade() const;
     /// Against the land as it stands: at a change before any of its tiles has dropped, and then as each drops.
     void ShowHintGlow() const;
+    bool Glows(const Zi2GameTile& tile, bool isShown) const;
     /// Cracks the land that this change or the next takes away. Land keeps its cracks until it has dropped.
     void ShowFallWarnings() const;
     bool MatchesPhase(const Zi2GameTile& tile) const;

@@ -6,6 +6,7 @@
 #include "engine/widgets/CanvasScaler.h"
 #include "engine/widgets/RectTransform.h"
 #include "level/Zi2GameManager.h"
+#include "level/map/PhaseRecords.h"
 #include "platform/Screen.h"
 
 namespace {
@@ -63,6 +64,10 @@ Layout LandscapeLayout(float aspect) {
     return layout;
 }
 
+bool IsDoor(DoodadType type) {
+    return type == DoodadType::eSpawnSpot_Door || type == DoodadType::eSpawnSpot_IndestructibleDoor;
+}
+
 }  // namespace
 
 void CameraLayout::HandleOrientationChange(bool force) {
@@ -101,37 +106,73 @@ void CameraLayout::FrameBoard() {
     if (room != std::exchange(m_lastRoom, room) && m_settlingLeft > 0) m_isFramed = false;
     m_settlingLeft -= FrameTime();
 
-    // A still board is not worked out again.
-    Sight sight = Look(room);
+    // A still board is not worked out again. While the land changes, the lens makes for the board as it will stand,
+    // and sets out again only if the screen or the panels change.
+    const bool isChanging = m_game.phases.IsChanging() && !m_game.board.thisIsTheEditorLevel;
+    const Framing now{camera.fieldOfView, camera.lensShift};
+    Sight sight = Look(room, isChanging ? Stance::Settled : Stance::Now);
+    const bool setsOut = isChanging && (sight != m_sight || !m_followsChange);
+    m_followsChange = isChanging;
     if (sight != m_sight) {
-        m_target = FrameInRoom(camera, BoardOutline(), room);
+        m_target = FrameInRoom(camera, OutlineOf(sight), room);
         m_sight = std::move(sight);
     }
+    if (setsOut) SetOut(m_isFramed ? now : FrameInRoom(camera, StandingAndSettled(), room), room);
 
-    const Framing now{camera.fieldOfView, camera.lensShift};
     const float t = m_isFramed ? 1 - std::exp(-FrameTime() / m_framingEasing * 3) : 1;
     // Close enough, it settles, so that a still board keeps a still camera.
     const bool isClose = std::abs(now.fieldOfView - m_target.fieldOfView) < kSettledDegrees &&
                          glm::all(glm::lessThan(glm::abs(now.lensShift - m_target.lensShift), Vec2{kSettledShift}));
-    ApplyFraming(camera, isClose ? m_target : Blend(now, m_target, t));
+    if (isClose) {
+        ApplyFraming(camera, m_target);
+    } else {
+        ApplyFraming(camera, isChanging ? FollowChange(now, room, t) : Blend(now, m_target, t));
+    }
     m_isFramed = true;
 }
 
-CameraLayout::TileFraming CameraLayout::FramingOf(const Zi2GameTile& tile) const {
+void CameraLayout::SetOut(const Framing& start, const Rect& room) {
+    m_way = FramingPath(start, m_target, room);
+    m_progress = 0;
+    m_standing.reset();
+}
+
+Framing CameraLayout::FollowChange(const Framing& now, const Rect& room, float t) {
+    const Camera& camera = *m_game.board.view.m_gameCamera;
+    Sight standing = Look(room, Stance::Standing);
+    if (standing != m_standing) {
+        m_keep = m_way.Showing(camera, OutlineOf(standing));
+        m_standing = std::move(standing);
+    }
+    if (m_keep.IsEmpty()) {
+        // No framing on the way shows all the land that stands: the lens widens to show it with the board to come, and
+        // sets out again from there.
+        const Framing wider = Blend(now, FrameInRoom(camera, StandingAndSettled(), room), t);
+        SetOut(wider, room);
+        return wider;
+    }
+    // It never turns back, and waits where going further would leave land out that has not yet gone.
+    m_progress = std::max({std::min(Lerp(m_progress, 1.f, t), m_keep.high), m_keep.low, m_progress});
+    return m_way.At(m_progress);
+}
+
+bool CameraLayout::IsFramed(const Zi2GameTile& tile, Stance stance) const {
     const Board& board = m_game.board;
     if (board.thisIsTheEditorLevel) {
         const Zi2LevelDef& def = m_game.def();
         const Vec2 window = Vec2{def.mapViewWidth, def.mapViewHeight} * kGameTileWH / 2.f;
         const Vec2 at{tile.Object().Position()};
-        return std::abs(at.x) < window.x && std::abs(at.y) < window.y ? TileFraming::Land : TileFraming::None;
+        return std::abs(at.x) < window.x && std::abs(at.y) < window.y;
     }
+    const LevelPhases& phases = m_game.phases;
+    // The hints of land to come are framed as the land that will rise there, so that a change has room for it.
+    if (stance == Stance::Settled) return phases.StandsOnceSettled(tile) || phases.GlowsOnceSettled(tile);
     // The lens moves with the land as it rises or falls, and sets out for a tile about to rise in time to meet it.
-    if (tile.showMyTerrainCube || tile.RisesWithin(m_framingEasing)) return TileFraming::Land;
-    // The hint of land to come lies flat where it will rise, and no panel should cover it either.
-    return IsShown(tile.phaseWarningGlowSprite) ? TileFraming::Hint : TileFraming::None;
+    if (tile.showMyTerrainCube || tile.RisesWithin(m_framingEasing)) return true;
+    return stance == Stance::Now && IsShown(tile.phaseWarningGlowSprite);
 }
 
-std::vector<const SceneObject*> CameraLayout::Fixtures() const {
+std::vector<Vec3> CameraLayout::FixturesOf(Stance stance) const {
     const Board& board = m_game.board;
     std::vector<const SceneObject*> fixtures;
     if (const Zi2GameTile* jar = board.theMap.GetGameTileNull(board.Dest_i, board.Dest_j))
@@ -141,23 +182,47 @@ std::vector<const SceneObject*> CameraLayout::Fixtures() const {
         if (door) fixtures.push_back(&door->Object());
     }
     std::erase_if(fixtures, [](const SceneObject* fixture) { return !fixture->IsActiveInScene(); });
-    return fixtures;
+
+    // Once a change has settled, the doors of the land that goes are gone and those of the land that comes have risen.
+    const LevelPhases& phases = m_game.phases;
+    std::vector<Vec3> places;
+    for (const SceneObject* fixture : fixtures) {
+        const Zi2GameTile* tile = stance == Stance::Settled ? fixture->FindInParents<Zi2GameTile>() : nullptr;
+        if (!tile || phases.StandsOnceSettled(*tile)) places.push_back(fixture->Position());
+    }
+    if (stance != Stance::Settled) return places;
+    for (const Zi2GameTile* tile : board.theMap) {
+        if (tile->showMyTerrainCube || !phases.StandsOnceSettled(*tile)) continue;
+        const auto doodad = DoodadInPhase(m_game.def(), phases.m_currentLevelPhase, tile->GetMyTileCoords());
+        if (doodad && IsDoor(doodad->m_doodadType)) places.push_back(tile->Object().Position());
+    }
+    return places;
 }
 
-CameraLayout::Sight CameraLayout::Look(const Rect& room) const {
+CameraLayout::Sight CameraLayout::Look(const Rect& room, Stance stance) const {
     Sight sight{.room = room,
                 .screenSize = platform::ScreenSize(),
                 .camera = m_game.board.view.m_gameCamera->Object().WorldMatrix(),
                 .board = m_game.board.gameTilesGroup->WorldMatrix(),
-                .tileset = m_game.def().tileset};
+                .tileset = m_game.def().tileset,
+                .fixtures = FixturesOf(stance)};
     const TileMap& map = m_game.board.theMap;
     sight.tiles.reserve(static_cast<std::size_t>(map.width() * map.height()));
-    for (const Zi2GameTile* tile : map) sight.tiles.push_back(static_cast<std::uint8_t>(FramingOf(*tile)));
-    for (const SceneObject* fixture : Fixtures()) sight.fixtures.push_back(fixture->Position());
+    for (const Zi2GameTile* tile : map) sight.tiles.push_back(IsFramed(*tile, stance));
     return sight;
 }
 
 std::vector<Vec3> CameraLayout::BoardOutline() const {
+    return OutlineOf(Look(BoardRoom(), Stance::Now));
+}
+
+std::vector<Vec3> CameraLayout::StandingAndSettled() const {
+    std::vector<Vec3> points = OutlineOf(Look(BoardRoom(), Stance::Standing));
+    std::ranges::copy(OutlineOf(Look(BoardRoom(), Stance::Settled)), std::back_inserter(points));
+    return points;
+}
+
+std::vector<Vec3> CameraLayout::OutlineOf(const Sight& sight) const {
     const IslandShape island = islandOf(m_game.def().tileset);
     std::vector<Vec3> points;
     const auto addBox = [&points](Vec3 centre, float halfWidth, float top, float bottom) {
@@ -166,17 +231,12 @@ std::vector<Vec3> CameraLayout::BoardOutline() const {
             points.push_back(centre + Vec3{corner * halfWidth, bottom});
         }
     };
+    std::size_t index = 0;
     for (const Zi2GameTile* tile : m_game.board.theMap) {
-        switch (FramingOf(*tile)) {
-            case TileFraming::Land:
-                addBox(tile->Object().Position(), kGameTileWH / 2 + island.lipWidth, 0, island.cliffDepth);
-                break;
-            case TileFraming::Hint: addBox(tile->Object().Position(), kGameTileWH / 2, 0, 0); break;
-            case TileFraming::None: break;
-        }
+        if (sight.tiles[index++])
+            addBox(tile->Object().Position(), kGameTileWH / 2 + island.lipWidth, 0, island.cliffDepth);
     }
-    for (const SceneObject* fixture : Fixtures())
-        addBox(fixture->Position(), island.fixtureWidth / 2, island.fixtureHeight, 0);
+    for (const Vec3 fixture : sight.fixtures) addBox(fixture, island.fixtureWidth / 2, island.fixtureHeight, 0);
     return points;
 }
 

@@ -35,8 +35,8 @@ public:
     /// Once a frame, after the interface has been arranged for it: eases the lens towards the board's framing, or sets
     /// it at once just after a layout.
     void FrameBoard();
-    /// The points that must be seen: each shown tile with its turf and rock, the hints of land to come, the jar and
-    /// the doors. In the editor, every tile of the map's view, shown or not.
+    /// The points that must be seen: each shown tile with its turf and rock, the land that the hints say will come, the
+    /// jar and the doors. In the editor, every tile of the map's view, shown or not.
     std::vector<Vec3> BoardOutline() const;
     /// The pixels that the interface leaves to the board, with a margin of sky.
     Rect BoardRoom() const;
@@ -60,23 +60,35 @@ public:
     float m_framingEasing = 0.3f;  // seconds for most of the way to a new framing
 
 private:
-    /// Everything that the board's framing is worked out from.
+    /// Which board is framed.
+    enum class Stance : std::uint8_t {
+        Now,       // the land that stands or is about to rise, the land that the hints say will come, the jar and doors
+        Standing,  // the land that stands or is about to rise, the jar and the doors: what a change keeps in view
+        Settled,   // the board as it will stand once a change has settled, with its hints
+    };
+    /// Everything that a framing is worked out from.
     struct Sight {
         Rect room;
         glm::ivec2 screenSize{0};
         Mat4 camera{1};
         Mat4 board{1};
         Zi2Tileset tileset{};
-        std::vector<std::uint8_t> tiles;  // how each is framed
-        std::vector<Vec3> fixtures;       // where each shown one stands
+        std::vector<bool> tiles;     // whether each is framed
+        std::vector<Vec3> fixtures;  // where each framed one stands
 
         bool operator==(const Sight&) const = default;
     };
-    enum class TileFraming : std::uint8_t { None, Land, Hint };
 
-    TileFraming FramingOf(const Zi2GameTile& tile) const;
-    std::vector<const SceneObject*> Fixtures() const;
-    Sight Look(const Rect& room) const;
+    bool IsFramed(const Zi2GameTile& tile, Stance stance) const;
+    std::vector<Vec3> FixturesOf(Stance stance) const;
+    Sight Look(const Rect& room, Stance stance) const;
+    std::vector<Vec3> OutlineOf(const Sight& sight) const;
+    /// Both outlines, for a framing that shows the land that stands with the board as it will stand.
+    std::vector<Vec3> StandingAndSettled() const;
+    /// Starts the way to m_target.
+    void SetOut(const Framing& start, const Rect& room);
+    /// As far along the way to the settled board as the land that still stands allows.
+    Framing FollowChange(const Framing& now, const Rect& room, float t);
     void MoveBoard(Vec2 tiles) const;
 
     Zi2GameManager& m_game;
@@ -86,4 +98,10 @@ private:
     Rect m_lastRoom;
     std::optional<Sight> m_sight;  // from which m_target was worked out
     Framing m_target;
+    // While the land changes, the lens goes one way to the board as it will stand.
+    bool m_followsChange = false;
+    FramingPath m_way;
+    float m_progress = 0;             // along m_way
+    std::optional<Sight> m_standing;  // from which m_keep was worked out
+    Stretch m_keep;                   // where along m_way the room shows all the land that stands
 };
