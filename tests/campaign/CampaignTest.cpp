@@ -19,6 +19,7 @@
 #include "levels/Margin.h"
 #include "levels/Play.h"
 #include "levels/Targets.h"
+#include "levels/source/LevelSource.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "progress/PersistentDataManager.h"
@@ -201,6 +202,56 @@ std::vector<std::string> RunsOfWavesOfNothing(const Zi2LevelDef& def) {
         runs.push_back(fmt::format("waves {} to {}", wave, last));
     }
     return runs;
+}
+
+/// A level of nine by nine whose default door sends `waves`, with a gate drawn in its top row as the starting board
+/// and the next one say (1 for the gate, ~ for sky), and the goal that brings the next board.
+Zi2LevelDef SketchOfWaves(std::string_view waves, std::string_view gateBefore, std::string_view gateAfter,
+                          std::string_view changeGoal) {
+    const auto boardOf = [](std::string_view gate) {
+        std::string rows = fmt::format(". . . . {} . . . .\n", gate);
+        for (int row = 1; row < 8; ++row) rows += row == 4 ? "D . . . . . . . J\n" : ". . . . . . . . .\n";
+        return rows + ". . . . a . . . .\n";
+    };
+    const std::string source = fmt::format(R"(type = "endless"
+coins = 400
+towers = "Blaster"
+waves = "{}"
+board = """
+{}"""
+phases = ["""
+{}"""]
+goals = ["{} -> phase", "survive 6 -> win 3"]
+
+[legend]
+1 = "gate: normal*6"
+)",
+                                           waves, boardOf(gateBefore), boardOf(gateAfter), changeGoal);
+    return ReadLevelSource(source, Zi2Tileset::eWorld1).def;
+}
+
+TEST(Campaign, WavesOfNothingAreCountedOverTheDoorsOnTheBoard) {
+    struct Case {
+        std::string_view what;
+        std::string_view waves, gateBefore, gateAfter, changeGoal;
+        std::vector<std::string> runs;
+    };
+    for (const Case& c : {
+             Case{"a gate that rises after the run", "normal none*2 normal*3", "~", "1", "survive 3", {"waves 2 to 3"}},
+             Case{"a gate that rises before it", "normal none*2 normal*3", "~", "1", "survive 1", {}},
+             Case{"a gate on land that falls", "normal none*2 normal*3", "1", "~", "survive 1", {"waves 2 to 3"}},
+             Case{"a gate standing throughout", "normal none*2 normal*3", "1", "1", "survive 1", {}},
+             Case{"a gate that may rise at any wave",
+                  "normal none*2 normal*3",
+                  "~",
+                  "1",
+                  "destroy 1 a",
+                  {"waves 2 to 3"}},
+             Case{"a list that goes round", "none normal none", ".", ".", "survive 1", {"waves 3 to 4"}},
+         }) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RunsOfWavesOfNothing(SketchOfWaves(c.waves, c.gateBefore, c.gateAfter, c.changeGoal)), c.runs);
+    }
 }
 
 // A player reads the wave counter running on with nothing coming as a fault, and the level starts paused: a rest is a
