@@ -106,7 +106,8 @@ TEST_P(FallingLand, LeavesEveryGoalEnoughToDestroy) {
 INSTANTIATE_TEST_SUITE_P(, FallingLand, testing::ValuesIn(SlotsWhereLandFalls()), testing::PrintToStringParamName());
 
 /// A door's wave list and the phases, from and to, in which it stands: from the board on which it stands or rises until
-/// its land falls, which takes it away for good.
+/// its land falls, which takes it away for good. A door that the player breaks is counted as standing, since which
+/// doors to break, and when, is the player's choice: what is judged is what the level sends by itself.
 struct StandingDoor {
     WaveList waves;
     int from;
@@ -170,7 +171,7 @@ std::vector<std::pair<int, int>> PhasesByWave(const Zi2LevelDef& def) {
     return phases;
 }
 
-/// "Waves 5 to 7" for each run of two or more waves in which no door on the board sends a rozed, as far as the
+/// "waves 5 to 7" for each run of two or more waves in which no door on the board sends a rozed, as far as the
 /// board's changes allow one.
 std::vector<std::string> RunsOfWavesOfNothing(const Zi2LevelDef& def) {
     const std::vector<StandingDoor> doors = DoorsOf(def);
@@ -204,8 +205,8 @@ std::vector<std::string> RunsOfWavesOfNothing(const Zi2LevelDef& def) {
     return runs;
 }
 
-/// A level of nine by nine whose default door sends `waves`, with a gate drawn in its top row as the starting board
-/// and the next one say (1 for the gate, ~ for sky), and the goal that brings the next board.
+/// A level of nine by nine tiles whose default door sends `waves`, and whose top row has in its middle `gateBefore` on
+/// the starting board and `gateAfter` on the next (1 a gate, ~ sky), which `changeGoal` brings.
 Zi2LevelDef SketchOfWaves(std::string_view waves, std::string_view gateBefore, std::string_view gateAfter,
                           std::string_view changeGoal) {
     const auto boardOf = [](std::string_view gate) {
@@ -236,17 +237,13 @@ TEST(Campaign, WavesOfNothingAreCountedOverTheDoorsOnTheBoard) {
         std::string_view waves, gateBefore, gateAfter, changeGoal;
         std::vector<std::string> runs;
     };
+    constexpr std::string_view kGap = "normal none*2 normal*3";
     for (const Case& c : {
-             Case{"a gate that rises after the run", "normal none*2 normal*3", "~", "1", "survive 3", {"waves 2 to 3"}},
-             Case{"a gate that rises before it", "normal none*2 normal*3", "~", "1", "survive 1", {}},
-             Case{"a gate on land that falls", "normal none*2 normal*3", "1", "~", "survive 1", {"waves 2 to 3"}},
-             Case{"a gate standing throughout", "normal none*2 normal*3", "1", "1", "survive 1", {}},
-             Case{"a gate that may rise at any wave",
-                  "normal none*2 normal*3",
-                  "~",
-                  "1",
-                  "destroy 1 a",
-                  {"waves 2 to 3"}},
+             Case{"a gate that rises after the gap", kGap, "~", "1", "survive 3", {"waves 2 to 3"}},
+             Case{"a gate that rises before it", kGap, "~", "1", "survive 1", {}},
+             Case{"a gate on land that falls", kGap, "1", "~", "survive 1", {"waves 2 to 3"}},
+             Case{"a gate standing throughout", kGap, "1", "1", "survive 1", {}},
+             Case{"a gate that rises whenever a is broken", kGap, "~", "1", "destroy 1 a", {"waves 2 to 3"}},
              Case{"a list that goes round", "none normal none", ".", ".", "survive 1", {"waves 3 to 4"}},
          }) {
         SCOPED_TRACE(c.what);
