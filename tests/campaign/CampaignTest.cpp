@@ -10,6 +10,7 @@
 
 #include "board/doodads/SeeThrough.h"
 #include "board/doodads/Zi2Obstacle.h"
+#include "core/balance/WaveDefs.h"
 #include "core/levels/LevelFormats.h"
 #include "core/services/ActionManager.h"
 #include "engine/render/MeshRenderer.h"
@@ -18,6 +19,7 @@
 #include "levels/Margin.h"
 #include "levels/Play.h"
 #include "levels/Targets.h"
+#include "levels/source/LevelSource.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "progress/PersistentDataManager.h"
@@ -102,6 +104,158 @@ TEST_P(FallingLand, LeavesEveryGoalEnoughToDestroy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FallingLand, testing::ValuesIn(SlotsWhereLandFalls()), testing::PrintToStringParamName());
+
+/// A door's wave list and the phases, from and to, in which it stands: from the board on which it stands or rises until
+/// its land falls, which takes it away for good. A door that the player breaks is counted as standing, since which
+/// doors to break, and when, is the player's choice: what is judged is what the level sends by itself.
+struct StandingDoor {
+    WaveList waves;
+    int from;
+    int to;
+};
+
+std::vector<StandingDoor> DoorsOf(const Zi2LevelDef& def) {
+    const int lastPhase = std::max<int>(1, std::ssize(def.levelPhases)) - 1;
+    const auto lastStanding = [&](int from, TileCoords at) {
+        int to = from;
+        while (to < lastPhase && IsShownInPhase(def, to + 1, at)) ++to;
+        return to;
+    };
+    std::vector<StandingDoor> doors;
+    if (!def.m_disableDefaultDoor && IsShownInPhase(def, 0, {def.doorX, def.doorY}))
+        doors.push_back({def.waveTypes, 0, lastStanding(0, {def.doorX, def.doorY})});
+    for (int id = 0; id < def.mapWidth * def.mapHeight; ++id) {
+        const TileCoords at = TileCoords::FromId(id, def.mapWidth);
+        for (int phase = 0; phase <= lastPhase; ++phase) {
+            const bool arrives = phase == 0 ? IsShownInPhase(def, 0, at)
+                                            : IsShownInPhase(def, phase, at) && !IsShownInPhase(def, phase - 1, at);
+            if (!arrives) continue;
+            if (const auto& doodad = DoodadInPhase(def, phase, at); doodad && doodad->m_waveTypes)
+                doors.push_back({*doodad->m_waveTypes, phase, lastStanding(phase, at)});
+        }
+    }
+    return doors;
+}
+
+/// The phases that the board can be in during each wave, from 1 to the last that the level can reach: a change of
+/// the land paid for by surviving a wave comes before the next one, and one paid for by anything else at any wave
+/// after the goals before it in its queue.
+std::vector<std::pair<int, int>> PhasesByWave(const Zi2LevelDef& def) {
+    const int lastPhase = std::max<int>(1, std::ssize(def.levelPhases)) - 1;
+    std::vector<int> certainFrom, possibleFrom;
+    int lastWave = def.levelType == Zi2LevelType::eNormal ? def.numWaves : 0;
+    for (const GameGoalQueue& queue : def.m_gameGoalQueues) {
+        int earliest = 1;  // the first wave that can begin after the goal before is met
+        for (const RuntimeGameGoal& goal : queue) {
+            const auto& criteria = goal.m_goalDef.m_criteria;
+            const auto survived =
+                std::ranges::find(criteria, GameGoalCriteriaTypeV2::surviveWave, &GameGoalCriteriaV2::m_criteriaType);
+            const GameGoalRewardType reward = goal.m_goalDef.m_rewardType;
+            if (reward <= GameGoalRewardType::WinPlusStarStarStar && survived != criteria.end() &&
+                def.levelType != Zi2LevelType::eNormal)
+                lastWave = std::max(lastWave, survived->m_targetValue);
+            if (survived != criteria.end()) earliest = std::max(earliest, survived->m_targetValue + 1);
+            if (reward != GameGoalRewardType::phaseChange) continue;
+            (survived != criteria.end() && criteria.size() == 1 ? certainFrom : possibleFrom).push_back(earliest);
+        }
+    }
+    if (lastWave == 0) lastWave = kWaveListLength;  // won otherwise: as far as the lists go, written ones repeated
+    std::vector<std::pair<int, int>> phases;
+    for (int wave = 1; wave <= lastWave; ++wave) {
+        const auto begun = [&](const std::vector<int>& from) {
+            return static_cast<int>(std::ranges::count_if(from, [&](int first) { return first <= wave; }));
+        };
+        const int least = std::min(begun(certainFrom), lastPhase);
+        phases.emplace_back(least, std::min(least + begun(possibleFrom), lastPhase));
+    }
+    return phases;
+}
+
+/// "waves 5 to 7" for each run of two or more waves in which no door on the board sends a rozed, as far as the
+/// board's changes allow one.
+std::vector<std::string> RunsOfWavesOfNothing(const Zi2LevelDef& def) {
+    const std::vector<StandingDoor> doors = DoorsOf(def);
+    const auto sendsNothing = [&](int wave, int phase) {
+        return std::ranges::none_of(doors, [&](const StandingDoor& door) {
+            if (phase < door.from || phase > door.to) return false;
+            const WaveDefInfo drawn = GetWaveDefInfo(door.waves, wave);
+            const auto roruze = WaveDef(drawn.currentWaveDefID);
+            return drawn.numRoruzeLeftToSpawnThisWave > 0 &&
+                   std::ranges::any_of(roruze, [](RozedType type) { return type != RozedType::eNone; });
+        });
+    };
+    const std::vector<std::pair<int, int>> phases = PhasesByWave(def);
+    std::vector<bool> inRun(phases.size() + 1, false);  // by wave
+    for (int wave = 1; wave < std::ssize(phases); ++wave) {
+        const auto [least, most] = phases[wave - 1];
+        const auto [nextLeast, nextMost] = phases[wave];
+        for (int phase = least; phase <= most; ++phase) {
+            for (int next = std::max(phase, nextLeast); next <= nextMost; ++next) {
+                if (sendsNothing(wave, phase) && sendsNothing(wave + 1, next)) inRun[wave] = inRun[wave + 1] = true;
+            }
+        }
+    }
+    std::vector<std::string> runs;
+    for (int wave = 1; wave < std::ssize(inRun); ++wave) {
+        if (!inRun[wave] || inRun[wave - 1]) continue;
+        int last = wave;
+        while (last + 1 < std::ssize(inRun) && inRun[last + 1]) ++last;
+        runs.push_back(fmt::format("waves {} to {}", wave, last));
+    }
+    return runs;
+}
+
+/// A level of nine by nine tiles whose default door sends `waves`, and whose top row has in its middle `gateBefore` on
+/// the starting board and `gateAfter` on the next (1 a gate, ~ sky), which `changeGoal` brings.
+Zi2LevelDef SketchOfWaves(std::string_view waves, std::string_view gateBefore, std::string_view gateAfter,
+                          std::string_view changeGoal) {
+    const auto boardOf = [](std::string_view gate) {
+        std::string rows = fmt::format(". . . . {} . . . .\n", gate);
+        for (int row = 1; row < 8; ++row) rows += row == 4 ? "D . . . . . . . J\n" : ". . . . . . . . .\n";
+        return rows + ". . . . a . . . .\n";
+    };
+    const std::string source = fmt::format(R"(type = "endless"
+coins = 400
+towers = "Blaster"
+waves = "{}"
+board = """
+{}"""
+phases = ["""
+{}"""]
+goals = ["{} -> phase", "survive 6 -> win 3"]
+
+[legend]
+1 = "gate: normal*6"
+)",
+                                           waves, boardOf(gateBefore), boardOf(gateAfter), changeGoal);
+    return ReadLevelSource(source, Zi2Tileset::eWorld1).def;
+}
+
+TEST(Campaign, WavesOfNothingAreCountedOverTheDoorsOnTheBoard) {
+    struct Case {
+        std::string_view what;
+        std::string_view waves, gateBefore, gateAfter, changeGoal;
+        std::vector<std::string> runs;
+    };
+    constexpr std::string_view kGap = "normal none*2 normal*3";
+    for (const Case& c : {
+             Case{"a gate that rises after the gap", kGap, "~", "1", "survive 3", {"waves 2 to 3"}},
+             Case{"a gate that rises before it", kGap, "~", "1", "survive 1", {}},
+             Case{"a gate on land that falls", kGap, "1", "~", "survive 1", {"waves 2 to 3"}},
+             Case{"a gate standing throughout", kGap, "1", "1", "survive 1", {}},
+             Case{"a gate that rises whenever a is broken", kGap, "~", "1", "destroy 1 a", {"waves 2 to 3"}},
+             Case{"a list that goes round", "none normal none", ".", ".", "survive 1", {"waves 3 to 4"}},
+         }) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RunsOfWavesOfNothing(SketchOfWaves(c.waves, c.gateBefore, c.gateAfter, c.changeGoal)), c.runs);
+    }
+}
+
+// A player reads the wave counter running on with nothing coming as a fault, and the level starts paused: a rest is a
+// light wave, and never two waves in a row of nothing from any door on the board.
+TEST(Campaign, NoTwoWavesInARowBringNothing) {
+    for (int slot : SlotsNamed({"all"})) EXPECT_THAT(RunsOfWavesOfNothing(LevelOf(slot)), testing::IsEmpty()) << slot;
+}
 
 class Tutorial : public testing::TestWithParam<int> {};
 
